@@ -1,0 +1,34 @@
+# A thin wrapper over CMake: everything builds into build/.
+BUILD ?= build
+JOBS ?= 2
+
+.PHONY: all deps configure build test run clean rules-only
+
+all: build
+
+deps:
+	@scripts/install-deps
+
+configure: deps
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+
+build: configure
+	@cmake --build $(BUILD) -j $(JOBS)
+
+test: build
+	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+run: build
+	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+	  echo "devinor: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)."; \
+	  exit 1; fi
+	@$(BUILD)/devinor
+
+# The game rules on their own, configured without Qt: proves they need no toolkit.
+rules-only: deps
+	@cmake -S . -B $(BUILD)/rules-only -DDEVINOR_WITH_QT=OFF >/dev/null
+	@cmake --build $(BUILD)/rules-only -j $(JOBS)
+	@cd $(BUILD)/rules-only && ctest --output-on-failure -j $(JOBS)
+
+clean:
+	rm -rf $(BUILD)

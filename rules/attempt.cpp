@@ -1,0 +1,50 @@
+#include "attempt.h"
+
+#include "gamestate.h"
+#include "scoring.h"
+#include "windowoperations.h"
+
+namespace {
+// The first PegCount entries of a code, each followed by two spaces.
+std::string PegsText(const TCode &code)
+{
+    std::string text;
+    for (int i = 1; i <= PegCount; ++i)
+        text += std::to_string(code[i]) + "  ";
+    return text;
+}
+} // namespace
+
+std::string AttemptNumberText(std::uint32_t attempt)
+{
+    std::string text = std::to_string(attempt);
+    if (text.size() < 3)
+        text.insert(0, 3 - text.size(), ' ');
+    return text;
+}
+
+void PlayAttempt()
+{
+    ++TryCount;
+    for (int k = 1; k <= 6; ++k)
+        Proposal[k] = static_cast<std::uint8_t>(Window->ReadPeg(k)); // its low 8 bits
+    const std::string pegs = PegsText(Proposal);
+    Window->RaiseRecordLimit(100);
+    const std::uint8_t blacks = CountBlacks(Proposal, HiddenCode, PegCount);
+    const std::string number = AttemptNumberText(TryCount);
+    const std::uint8_t whites = CountWhites(Proposal, HiddenCode, PegCount, ColourCount);
+    Window->AppendRecordLine(number + ": " + pegs + "  " + std::to_string(blacks) + " noir(s) et "
+                             + std::to_string(whites) + " blanc(s)");
+
+    if (blacks == PegCount) {
+        Window->ShowMessage("Bravo!!");
+        InitPlay();
+    } else if (TryCount == TryLimit) {
+        ShowSolution();
+    }
+}
+
+void ShowSolution()
+{
+    Window->ShowMessage("Il fallait trouver: " + PegsText(HiddenCode));
+}

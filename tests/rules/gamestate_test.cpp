@@ -1,0 +1,90 @@
+#include "fakewindow.h"
+#include "gamestate.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+
+namespace {
+
+TEST(InitPlay, StartsAGameOfSixPegsInSevenColoursWithALimitOfFourteen)
+{
+    FakeWindow window;
+    TryCount = 99;
+    InitPlay();
+
+    EXPECT_EQ(PegCount, 6);
+    EXPECT_EQ(ColourCount, 7);
+    EXPECT_EQ(TryCount, 0u);
+    EXPECT_EQ(TryLimit, 14);
+    for (int i = 1; i <= 6; ++i) {
+        EXPECT_GE(HiddenCode[i], 1) << "peg " << i;
+        EXPECT_LE(HiddenCode[i], 7) << "peg " << i;
+    }
+}
+
+TEST(InitPlay, PassesTheRangeOneToSevenAndLeavesProposalAndRecordAlone)
+{
+    FakeWindow window;
+    Proposal = Code("765432");
+    InitPlay();
+
+    EXPECT_EQ(window.calls, std::vector<std::string>{"range 1..7"});
+    EXPECT_EQ(Proposal, Code("765432"));
+    EXPECT_EQ(window.reads, 0);
+}
+
+TEST(ClockSeed, IsTheTimeOfDayInMilliseconds)
+{
+    EXPECT_LT(ClockSeed(), 24u * 60 * 60 * 1000);
+}
+
+TEST(DrawCode, FillsOnlyTheRequestedPegsAndStaysInRange)
+{
+    SeedGenerator(1);
+    for (const int range : {1, 2, 7, 20, 255}) {
+        for (int draw = 0; draw < 200; ++draw) {
+            const TCode code = DrawCode(6, static_cast<std::uint8_t>(range));
+            for (int i = 1; i <= 6; ++i) {
+                ASSERT_GE(code[i], 1) << "range " << range;
+                ASSERT_LE(code[i], range) << "range " << range;
+            }
+            for (int i = 7; i <= TCode::Capacity; ++i)
+                ASSERT_EQ(code[i], 0) << "entry " << i << " past the pegs";
+        }
+    }
+}
+
+TEST(DrawCode, NeverWritesPastTheCodesCapacity)
+{
+    SeedGenerator(2);
+    const TCode code = DrawCode(255, 7);
+    for (int i = 1; i <= TCode::Capacity; ++i)
+        EXPECT_GE(code[i], 1);
+}
+
+TEST(DrawCode, DrawsEveryColourAsOftenAtEveryPosition)
+{
+    // Fixed seed: the counts are the same on every run, so the bound cannot flake. With 6
+    // degrees of freedom a chi-square above 22.46 would happen by chance once in 1000.
+    SeedGenerator(20261215);
+    constexpr int draws = 70000;
+    std::array<std::array<int, 8>, 7> counts{};
+    for (int d = 0; d < draws; ++d) {
+        const TCode code = DrawCode(6, 7);
+        for (int i = 1; i <= 6; ++i)
+            ++counts[i][code[i]];
+    }
+    constexpr double expected = draws / 7.0;
+    for (int i = 1; i <= 6; ++i) {
+        double chiSquare = 0;
+        for (int colour = 1; colour <= 7; ++colour) {
+            const double deviation = counts[i][colour] - expected;
+            chiSquare += deviation * deviation / expected;
+        }
+        EXPECT_LT(chiSquare, 22.46) << "position " << i;
+    }
+}
+
+} // namespace
