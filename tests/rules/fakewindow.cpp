@@ -35,11 +35,3 @@ void FakeWindow::ShowMessage(const std::string &text)
     if (whileMessageShown)
         whileMessageShown(text);
 }
-
-TCode Code(std::string_view digits)
-{
-    TCode code;
-    for (std::size_t i = 0; i < digits.size(); ++i)
-        code[static_cast<int>(i) + 1] = static_cast<std::uint8_t>(digits[i] - '0');
-    return code;
-}

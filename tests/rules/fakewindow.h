@@ -1,6 +1,6 @@
 #pragma once
 
-#include "code.h"
+#include "codes.h"
 #include "windowoperations.h"
 
 #include <array>
@@ -35,6 +35,3 @@ public:
     void AppendRecordLine(const std::string &line) override;
     void ShowMessage(const std::string &text) override;
 };
-
-// The code written as a string of digits, one per peg: "123456".
-TCode Code(std::string_view digits);

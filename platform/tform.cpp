@@ -1,0 +1,75 @@
+#include "tform.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+// a * b / c rounded to the nearest whole, halves away from zero.
+int MulDiv(int a, int b, int c)
+{
+    const long long product = static_cast<long long>(a) * b;
+    return static_cast<int>((product + (product >= 0 ? c / 2 : -c / 2)) / c);
+}
+
+QFont FontOf(const QString &family, QFont::StyleHint style, int pixelHeight)
+{
+    QFont font(family);
+    font.setStyleHint(style);
+    font.setPixelSize(std::max(1, pixelHeight));
+    return font;
+}
+
+const QString WindowFontFamily = QStringLiteral("MS Sans Serif");
+} // namespace
+
+TForm::TForm(int ppi)
+    : client(new QWidget)
+    , pixelsPerInch(ppi > 0 ? ppi : qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY()))
+{
+    const QFont designed = FontOf(WindowFontFamily, QFont::SansSerif, DesignFontHeight);
+    const QFont actual = FontOf(WindowFontFamily, QFont::SansSerif,
+                                MulDiv(DesignFontHeight, pixelsPerInch, DesignPixelsPerInch));
+    designTextHeight = QFontMetrics(designed).height();
+    textHeight = pixelsPerInch == DesignPixelsPerInch ? designTextHeight : QFontMetrics(actual).height();
+    setFont(actual);
+
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::NoFocus);
+    setWidgetResizable(true);
+    setBackgroundRole(QPalette::Button);
+    viewport()->setBackgroundRole(QPalette::Button);
+    client->setBackgroundRole(QPalette::Button);
+    client->setForegroundRole(QPalette::WindowText);
+    client->setAutoFillBackground(true);
+    setWidget(client);
+}
+
+int TForm::Scaled(int designPixels) const
+{
+    return MulDiv(designPixels, textHeight, designTextHeight);
+}
+
+void TForm::Place(QWidget *control, int left, int top, int width, int height)
+{
+    control->setGeometry(Scaled(left), Scaled(top), Scaled(width), Scaled(height));
+}
+
+QFont TForm::DesignFont(const QString &family, QFont::StyleHint style, int designHeight) const
+{
+    return FontOf(family, style, Scaled(designHeight));
+}
+
+void TForm::SetBounds(int left, int top, int width, int height)
+{
+    move(left, top);
+    resize(width, height);
+}
+
+void TForm::FitScrollRange()
+{
+    QRect extent;
+    for (const QWidget *control : client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        extent |= control->geometry();
+    client->setMinimumSize(extent.right() + 1, extent.bottom() + 1);
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QFont>
+#include <QScrollArea>
+
+// A top-level window whose controls stand at fixed positions on a client area in the
+// button-face colour, with scroll bars whenever the window is smaller than its controls.
+//
+// Positions, sizes and font heights are given as designed for 120 pixels per inch, where the
+// window's font is 13 pixels high. On a screen of another resolution the font's height
+// follows the resolution, and every position, size and font height given to Place and
+// DesignFont follows the font's text height. The window's own bounds are never scaled.
+class TForm : public QScrollArea
+{
+    Q_OBJECT
+
+public:
+    static constexpr int DesignPixelsPerInch = 120;
+    static constexpr int DesignFontHeight = 13;
+
+    // pixelsPerInch 0 takes the screen's logical resolution.
+    explicit TForm(int pixelsPerInch = 0);
+
+    // Where the controls go; their positions are relative to it.
+    QWidget *Client() const { return client; }
+
+    int PixelsPerInch() const { return pixelsPerInch; }
+    // The window font's text height, and the same face's height as designed.
+    int TextHeight() const { return textHeight; }
+    int DesignTextHeight() const { return designTextHeight; }
+    // A designed length in pixels as it stands on this screen.
+    int Scaled(int designPixels) const;
+
+    // Places a control at designed coordinates within its parent.
+    void Place(QWidget *control, int left, int top, int width, int height);
+    // A font of the given family and designed height, falling back to the desktop's face of
+    // that style when the family is missing.
+    QFont DesignFont(const QString &family, QFont::StyleHint style, int designHeight) const;
+    // The window's position on the screen and its size, as they stand.
+    void SetBounds(int left, int top, int width, int height);
+    // Takes the extent of the placed controls as the area that scroll bars must reach.
+    void FitScrollRange();
+
+private:
+    QWidget *client;
+    int pixelsPerInch;
+    int textHeight;
+    int designTextHeight;
+};

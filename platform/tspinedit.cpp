@@ -1,0 +1,126 @@
+#include "tspinedit.h"
+
+#include "arrowbutton.h"
+#include "beep.h"
+#include "wholenumber.h"
+
+#include <QKeyEvent>
+#include <QLocale>
+
+#include <algorithm>
+#include <limits>
+
+TSpinEdit::TSpinEdit(QWidget *parent)
+    : QLineEdit(parent)
+    , up(new ArrowButton(Qt::UpArrow, this))
+    , down(new ArrowButton(Qt::DownArrow, this))
+{
+    // Pressing an arrow moves the focus into the field first, then steps.
+    const auto stepFrom = [this](ArrowButton *button, int delta) {
+        connect(button, &ArrowButton::step, this, [this, delta] {
+            if (!hasFocus())
+                setFocus(Qt::MouseFocusReason);
+            StepBy(delta);
+        });
+    };
+    stepFrom(up, +1);
+    stepFrom(down, -1);
+}
+
+std::int32_t TSpinEdit::Value() const
+{
+    return ParseWholeNumber(text()).value_or(minValue);
+}
+
+std::int64_t TSpinEdit::Confined(std::int64_t v) const
+{
+    if (minValue != maxValue)
+        v = std::clamp<std::int64_t>(v, minValue, maxValue);
+    // A step past the 32-bit range stops at its end instead of wrapping.
+    return std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
+                                    std::numeric_limits<std::int32_t>::max());
+}
+
+void TSpinEdit::SetValue(std::int64_t v)
+{
+    setText(QString::number(Confined(v)));
+}
+
+void TSpinEdit::SetRange(std::int32_t lo, std::int32_t hi)
+{
+    minValue = lo;
+    maxValue = hi;
+    emit rangeChanged();
+}
+
+void TSpinEdit::StepBy(int delta)
+{
+    SetValue(std::int64_t{Value()} + delta);
+}
+
+bool TSpinEdit::Typeable(const QString &text) const
+{
+    const QString separator = locale().decimalPoint();
+    const QChar decimalPoint = separator.isEmpty() ? QChar(u'.') : separator.front();
+    return std::all_of(text.begin(), text.end(),
+                       [decimalPoint](QChar c) { return AcceptsTypedCharacter(c, decimalPoint); });
+}
+
+void TSpinEdit::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        StepBy(event->key() == Qt::Key_Up ? +1 : -1);
+        event->accept();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        Beep();
+        event->accept();
+        return;
+    default:
+        break;
+    }
+    // Keys held with Ctrl, Alt or Meta are commands (copy, paste, select all), not typing.
+    constexpr auto commandModifiers = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    if (!(event->modifiers() & commandModifiers) && !Typeable(event->text())) {
+        Beep();
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void TSpinEdit::inputMethodEvent(QInputMethodEvent *event)
+{
+    // Composed text is typing too, held to the same characters.
+    if (!Typeable(event->commitString())) {
+        Beep();
+        QInputMethodEvent withoutCommit(event->preeditString(), event->attributes());
+        QLineEdit::inputMethodEvent(&withoutCommit);
+        return;
+    }
+    QLineEdit::inputMethodEvent(event);
+}
+
+void TSpinEdit::focusOutEvent(QFocusEvent *event)
+{
+    // A whole number beyond the bounds becomes the nearest bound; one within them keeps the
+    // player's writing ("+3", "07"); text that is no whole number is left as it is.
+    if (const auto number = ParseWholeNumber(text()); number && Confined(*number) != *number)
+        SetValue(*number);
+    QLineEdit::focusOutEvent(event);
+}
+
+void TSpinEdit::resizeEvent(QResizeEvent *event)
+{
+    QLineEdit::resizeEvent(event);
+    // The arrows stand stacked inside the field's right edge; the text stops short of them.
+    const int buttonWidth = std::max(11, height() * 3 / 5);
+    const int frame = 2;
+    const int inner = height() - 2 * frame;
+    up->setGeometry(width() - frame - buttonWidth, frame, buttonWidth, inner / 2);
+    down->setGeometry(width() - frame - buttonWidth, frame + inner / 2, buttonWidth, inner - inner / 2);
+    setTextMargins(0, 0, buttonWidth, 0);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QLineEdit>
+
+#include <cstdint>
+
+class ArrowButton;
+
+// A one-line numeric field with up and down arrow buttons, whose text is the player's own.
+// Its value is read from the text on demand and never rewrites it; the text is confined to
+// the bounds only when the field loses the focus or is stepped, and only when the bounds
+// differ (bounds 1..1 confine nothing).
+class TSpinEdit : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    explicit TSpinEdit(QWidget *parent = nullptr);
+
+    // The text as a whole number, or MinValue when it is none.
+    std::int32_t Value() const;
+    // Writes v, brought within the bounds, as plain decimal.
+    void SetValue(std::int64_t v);
+
+    std::int32_t MinValue() const { return minValue; }
+    std::int32_t MaxValue() const { return maxValue; }
+    // Changes only the bounds; the text is neither tested nor changed.
+    void SetRange(std::int32_t lo, std::int32_t hi);
+
+    ArrowButton *UpButton() const { return up; }
+    ArrowButton *DownButton() const { return down; }
+
+signals:
+    void rangeChanged();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    bool Typeable(const QString &text) const;
+    std::int64_t Confined(std::int64_t v) const;
+    void StepBy(int delta);
+
+    std::int32_t minValue = 0;
+    std::int32_t maxValue = 0;
+    ArrowButton *up;
+    ArrowButton *down;
+};

@@ -1,0 +1,222 @@
+#include "arrowbutton.h"
+#include "beep.h"
+#include "tspinedit.h"
+#include "typing.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A peg box with bounds 1..7 next to another field to move the focus to, in an active window.
+class PegBox : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        auto *layout = new QVBoxLayout(&window);
+        layout->addWidget(box = new TSpinEdit);
+        layout->addWidget(other = new QLineEdit);
+        box->setLocale(QLocale::c());
+        box->setText(QStringLiteral("1"));
+        box->SetRange(1, 7);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    // The box's text after the player enters it, selects its text and types keys.
+    void TypeOver(const QString &keys)
+    {
+        box->setText(QStringLiteral("1"));
+        box->setFocus(Qt::TabFocusReason);
+        box->selectAll();
+        TypeText(box, keys);
+    }
+
+    void LeaveBox() { other->setFocus(Qt::TabFocusReason); }
+
+    QWidget window;
+    TSpinEdit *box = nullptr;
+    QLineEdit *other = nullptr;
+};
+
+struct Typing
+{
+    const char16_t *keys;
+    const char16_t *text;
+    int beeps;
+};
+
+TEST_F(PegBox, TakesDigitsSignsAndTheSeparatorFromTheKeyboardAndBeepsAtTheRest)
+{
+    const Typing cases[] = {
+        {u"9", u"9", 0},       {u"+3", u"+3", 0},   {u"-07", u"-07", 0}, {u"3.5", u"3.5", 0},
+        {u"a", u"1", 1},       {u"1a2", u"12", 1},  {u" 4", u"4", 1},    {u"$F", u"1", 2},
+        {u"\u0663", u"1", 1},  {u"\uFF13", u"1", 1}, {u"3,5", u"35", 1},  {u"0x1", u"01", 1},
+    };
+    for (const Typing &t : cases) {
+        const int before = BeepCount();
+        TypeOver(QString::fromUtf16(t.keys));
+        EXPECT_EQ(box->text(), QString::fromUtf16(t.text)) << QString::fromUtf16(t.keys).toStdString();
+        EXPECT_EQ(BeepCount() - before, t.beeps) << QString::fromUtf16(t.keys).toStdString();
+    }
+}
+
+TEST_F(PegBox, TakesTheDecimalSeparatorOfItsLocale)
+{
+    box->setLocale(QLocale(QLocale::French, QLocale::France));
+    TypeOver(QStringLiteral("3,5.2"));
+    EXPECT_EQ(box->text(), QStringLiteral("3,52"));
+}
+
+TEST_F(PegBox, RefusesReturnWithABeepAndKeepsItsText)
+{
+    TypeOver(QStringLiteral("5"));
+    const int before = BeepCount();
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClick(box, Qt::Key_Enter);
+    EXPECT_EQ(BeepCount() - before, 2);
+    EXPECT_EQ(box->text(), QStringLiteral("5"));
+}
+
+TEST_F(PegBox, LetsPasteAndCutThroughUnfiltered)
+{
+    QApplication::clipboard()->setText(QStringLiteral("abc$"));
+    TypeOver(QString());
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box->text(), QStringLiteral("abc$"));
+    EXPECT_EQ(box->Value(), 1);
+
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(box->text(), QString());
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("abc$"));
+}
+
+TEST_F(PegBox, SelectsItsTextWhenEnteredWithTab)
+{
+    box->setText(QStringLiteral("+3"));
+    LeaveBox();
+    QTest::keyClick(other, Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_TRUE(box->hasFocus());
+    EXPECT_EQ(box->selectedText(), QStringLiteral("+3"));
+}
+
+struct Leaving
+{
+    const char16_t *text;
+    std::int32_t lo, hi;
+    const char16_t *after;
+    std::int32_t value;
+};
+
+TEST_F(PegBox, ConfinesAWholeNumberToItsBoundsWhenLeftAndKeepsAnythingElse)
+{
+    const Leaving cases[] = {
+        {u"9", 1, 7, u"7", 7},           {u"0", 1, 7, u"1", 1},
+        {u"-5", 1, 7, u"1", 1},          {u"$FF", 1, 7, u"7", 7},
+        {u"+3", 1, 7, u"+3", 3},         {u"07", 1, 7, u"07", 7},
+        {u"  4", 1, 7, u"  4", 4},       {u"", 1, 7, u"", 1},
+        {u"+", 1, 7, u"+", 1},           {u"abc", 1, 7, u"abc", 1},
+        {u"3.5", 1, 7, u"3.5", 1},       {u"2147483648", 1, 7, u"2147483648", 1},
+        {u"9", 1, 1, u"9", 9},           {u"-2147483648", 1, 1, u"-2147483648", -2147483647 - 1},
+    };
+    for (const Leaving &c : cases) {
+        box->SetRange(c.lo, c.hi);
+        box->setFocus();
+        box->setText(QString::fromUtf16(c.text));
+        LeaveBox();
+        EXPECT_EQ(box->text(), QString::fromUtf16(c.after)) << QString::fromUtf16(c.text).toStdString();
+        EXPECT_EQ(box->Value(), c.value) << QString::fromUtf16(c.text).toStdString();
+    }
+}
+
+TEST_F(PegBox, ReadsWithoutChangingItsText)
+{
+    box->setText(QStringLiteral("9"));
+    EXPECT_EQ(box->Value(), 9);
+    EXPECT_EQ(box->text(), QStringLiteral("9"));
+}
+
+TEST_F(PegBox, ChangesOnlyItsBoundsWhenTheRangeIsSet)
+{
+    box->setText(QStringLiteral("12"));
+    box->SetRange(1, 3);
+    EXPECT_EQ(box->text(), QStringLiteral("12"));
+    EXPECT_EQ(box->MinValue(), 1);
+    EXPECT_EQ(box->MaxValue(), 3);
+}
+
+struct Stepping
+{
+    const char16_t *text;
+    std::int32_t lo, hi;
+    int key;
+    const char16_t *after;
+};
+
+TEST_F(PegBox, StepsTheValueAsReadByOneWithinItsBounds)
+{
+    const Stepping cases[] = {
+        {u"3", 1, 7, Qt::Key_Up, u"4"},      {u"3", 1, 7, Qt::Key_Down, u"2"},
+        {u"7", 1, 7, Qt::Key_Up, u"7"},      {u"1", 1, 7, Qt::Key_Down, u"1"},
+        {u"+3", 1, 7, Qt::Key_Up, u"4"},     {u"07", 1, 7, Qt::Key_Down, u"6"},
+        {u"abc", 1, 7, Qt::Key_Up, u"2"},    {u"", 1, 7, Qt::Key_Down, u"1"},
+        {u"9", 1, 7, Qt::Key_Up, u"7"},      {u"9", 1, 7, Qt::Key_Down, u"7"},
+        {u"1", 1, 1, Qt::Key_Up, u"2"},      {u"1", 1, 1, Qt::Key_Down, u"0"},
+        {u"2147483647", 1, 1, Qt::Key_Up, u"2147483647"},
+    };
+    for (const Stepping &s : cases) {
+        box->SetRange(s.lo, s.hi);
+        box->setFocus();
+        box->setText(QString::fromUtf16(s.text));
+        QTest::keyClick(box, static_cast<Qt::Key>(s.key));
+        EXPECT_EQ(box->text(), QString::fromUtf16(s.after))
+            << QString::fromUtf16(s.text).toStdString() << (s.key == Qt::Key_Up ? " up" : " down");
+    }
+}
+
+TEST_F(PegBox, StepsByItsArrowButtonsAfterTakingTheFocus)
+{
+    box->setText(QStringLiteral("3"));
+    LeaveBox();
+    QTest::mouseClick(box->UpButton(), Qt::LeftButton);
+    EXPECT_TRUE(box->hasFocus());
+    EXPECT_EQ(box->text(), QStringLiteral("4"));
+    QTest::mouseClick(box->DownButton(), Qt::LeftButton);
+    QTest::mouseClick(box->DownButton(), Qt::LeftButton);
+    EXPECT_EQ(box->text(), QStringLiteral("2"));
+    EXPECT_FALSE(box->UpButton()->hasFocus());
+}
+
+TEST_F(PegBox, RepeatsAHeldArrowAfter400msThenEvery100ms)
+{
+    box->setText(QStringLiteral("1"));
+    box->SetRange(1, 100);
+    QElapsedTimer clock;
+    std::vector<qint64> steps;
+    QObject::connect(box, &QLineEdit::textChanged, [&] { steps.push_back(clock.elapsed()); });
+
+    clock.start();
+    QTest::mousePress(box->UpButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(steps.size() >= 4, 5000);
+    QTest::mouseRelease(box->UpButton(), Qt::LeftButton);
+    const std::size_t stepsAtRelease = steps.size();
+    QTest::qWait(250);
+
+    EXPECT_EQ(steps.size(), stepsAtRelease) << "no step once released";
+    EXPECT_LT(steps[0], 100) << "the press steps at once";
+    EXPECT_GE(steps[1] - steps[0], 400);
+    EXPECT_GE(steps[2] - steps[1], 100);
+    EXPECT_GE(steps[3] - steps[2], 100);
+    EXPECT_EQ(box->text(), QString::number(1 + steps.size()));
+}
+
+} // namespace

@@ -1,0 +1,9 @@
+#include "codes.h"
+
+TCode Code(std::string_view digits)
+{
+    TCode code;
+    for (std::size_t i = 0; i < digits.size(); ++i)
+        code[static_cast<int>(i) + 1] = static_cast<std::uint8_t>(digits[i] - '0');
+    return code;
+}

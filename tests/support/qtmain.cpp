@@ -1,0 +1,16 @@
+// Runs the GoogleTest suite inside a QApplication, as widgets need one.
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+int main(int argc, char *argv[])
+{
+    testing::InitGoogleTest(&argc, argv);
+    // Listing the tests (as the build does to register them) needs no platform at all.
+    std::unique_ptr<QApplication> application;
+    if (!testing::GTEST_FLAG(list_tests))
+        application = std::make_unique<QApplication>(argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,17 @@
+#include "tform1.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    // The command line is not read, Qt's own options included: the application object sees
+    // the program's name alone.
+    char name[] = "devinor";
+    char *programOnly[] = {argc > 0 && argv[0] ? argv[0] : name, nullptr};
+    int programOnlyCount = 1;
+    QApplication application(programOnlyCount, programOnly);
+
+    TForm1 form;
+    form.show();
+    return application.exec();
+}

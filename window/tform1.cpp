@@ -1,0 +1,141 @@
+#include "tform1.h"
+
+#include "attempt.h"
+#include "gamestate.h"
+#include "showmessage.h"
+#include "tbutton.h"
+#include "tmemo.h"
+#include "tspinedit.h"
+
+#include <QGroupBox>
+
+#include <algorithm>
+
+TForm1 *Form1 = nullptr;
+
+TForm1::TForm1(int pixelsPerInch)
+    // Form1 names this window before its construction begins, as the handlers and the rules
+    // reach the controls through it.
+    : TForm((Form1 = this, pixelsPerInch))
+{
+    Window = this;
+    setWindowTitle(QStringLiteral("Devinor"));
+
+    GroupBox1 = new QGroupBox(QStringLiteral("Votre propostion"), Client());
+    Valid = new TButton(QStringLiteral("Validation"), GroupBox1);
+    Quit = new TButton(QStringLiteral("Quitter"), GroupBox1);
+    Result = new TMemo(Client());
+    Pion1 = new TSpinEdit(GroupBox1);
+    Pion2 = new TSpinEdit(GroupBox1);
+    Pion3 = new TSpinEdit(GroupBox1);
+    Pion4 = new TSpinEdit(GroupBox1);
+    Pion5 = new TSpinEdit(GroupBox1);
+    Pion6 = new TSpinEdit(GroupBox1);
+    NewPlay = new TButton(QStringLiteral("Nouvelle partie"), GroupBox1);
+    Aband = new TButton(QStringLiteral("Abandon"), GroupBox1);
+
+    Place(GroupBox1, 16, 8, 433, 129);
+    Place(Valid, 11, 80, 86, 25);
+    Place(Quit, 360, 80, 55, 25);
+    Place(Result, 16, 152, 433, 289);
+    for (int k = 1; k <= 6; ++k) {
+        Place(Pion(k), 8 + 72 * (k - 1), 32, 49, 26);
+        Pion(k)->setText(QStringLiteral("1"));
+        Pion(k)->SetRange(1, 1);
+    }
+    Place(NewPlay, 216, 80, 115, 25);
+    Place(Aband, 120, 80, 75, 25);
+    FitScrollRange();
+
+    Result->setFont(DesignFont(QStringLiteral("Courier New"), QFont::TypeWriter, 13));
+    Result->setPlainText(QStringLiteral("\n"));
+    Result->SetMaxLength(1);
+
+    setTabOrder(Valid, Quit);
+    setTabOrder(Quit, Pion1);
+    for (int k = 1; k < 6; ++k)
+        setTabOrder(Pion(k), Pion(k + 1));
+    setTabOrder(Pion6, NewPlay);
+    setTabOrder(NewPlay, Aband);
+    setTabOrder(Aband, Result);
+
+    connect(Valid, &QAbstractButton::clicked, this, [this] { ValidClick(Valid); });
+    connect(Quit, &QAbstractButton::clicked, this, [this] { QuitClick(Quit); });
+    connect(NewPlay, &QAbstractButton::clicked, this, [this] { NewPlayClick(NewPlay); });
+    connect(Aband, &QAbstractButton::clicked, this, [this] { AbandClick(Aband); });
+
+    SetBounds(276, 117, 476, 480);
+    Valid->setFocus();
+    FormCreate(this);
+}
+
+TForm1::~TForm1()
+{
+    if (Window == this)
+        Window = nullptr;
+    if (Form1 == this)
+        Form1 = nullptr;
+}
+
+TSpinEdit *TForm1::Pion(int k) const
+{
+    const std::array pegs{Pion1, Pion2, Pion3, Pion4, Pion5, Pion6};
+    return pegs.at(static_cast<std::size_t>(k - 1));
+}
+
+void TForm1::FormCreate(QObject *)
+{
+    InitPlay();
+}
+
+void TForm1::QuitClick(QObject *)
+{
+    close();
+}
+
+void TForm1::ValidClick(QObject *)
+{
+    PlayAttempt();
+}
+
+void TForm1::AbandClick(QObject *)
+{
+    ShowSolution();
+}
+
+void TForm1::NewPlayClick(QObject *)
+{
+    // The current game's lines are the last TryCount lines of the record: after a win the won
+    // game's lines stand above them and stay. Line 0 is never removed.
+    const long long lines = Result->LineCount();
+    const long long first = std::max<long long>(1, lines - TryCount);
+    for (long long k = lines - 1; k >= first; --k)
+        Result->DeleteLine(static_cast<int>(k));
+    InitPlay();
+}
+
+std::int32_t TForm1::ReadPeg(int k) const
+{
+    return Pion(k)->Value();
+}
+
+void TForm1::SetPegRange(std::int32_t lo, std::int32_t hi)
+{
+    for (int k = 1; k <= 6; ++k)
+        Pion(k)->SetRange(lo, hi);
+}
+
+void TForm1::RaiseRecordLimit(int n)
+{
+    Result->SetMaxLength(Result->MaxLength() + n);
+}
+
+void TForm1::AppendRecordLine(const std::string &line)
+{
+    Result->AddLine(QString::fromStdString(line));
+}
+
+void TForm1::ShowMessage(const std::string &text)
+{
+    ::ShowMessage(QString::fromStdString(text));
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "tform.h"
+#include "windowoperations.h"
+
+class QGroupBox;
+class TButton;
+class TMemo;
+class TSpinEdit;
+
+// The game's only window: six peg boxes, four command buttons and the record of attempts.
+// It provides the operations the rules act through and binds the buttons to the commands.
+class TForm1 : public TForm, public WindowOperations
+{
+    Q_OBJECT
+
+public:
+    // pixelsPerInch 0 takes the screen's resolution; the first game starts before this returns.
+    explicit TForm1(int pixelsPerInch = 0);
+    ~TForm1() override;
+
+    QGroupBox *GroupBox1;
+    TButton *Valid;
+    TButton *Quit;
+    TMemo *Result;
+    TSpinEdit *Pion1;
+    TSpinEdit *Pion2;
+    TSpinEdit *Pion3;
+    TSpinEdit *Pion4;
+    TSpinEdit *Pion5;
+    TSpinEdit *Pion6;
+    TButton *NewPlay;
+    TButton *Aband;
+
+    void QuitClick(QObject *Sender);
+    void FormCreate(QObject *Sender);
+    void ValidClick(QObject *Sender);
+    void NewPlayClick(QObject *Sender);
+    void AbandClick(QObject *Sender);
+
+    // Peg box k, from 1 to 6.
+    TSpinEdit *Pion(int k) const;
+
+    std::int32_t ReadPeg(int k) const override;
+    void SetPegRange(std::int32_t lo, std::int32_t hi) override;
+    void RaiseRecordLimit(int n) override;
+    void AppendRecordLine(const std::string &line) override;
+    void ShowMessage(const std::string &text) override;
+};
+
+// The main window, set as soon as its construction begins and cleared when it ends.
+extern TForm1 *Form1;
