@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= 2
 
-.PHONY: all deps configure build test run clean rules-only
+.PHONY: all deps configure build test run screenshot clean rules-only
 
 all: build
 
@@ -23,6 +23,10 @@ run: build
 	  echo "devinor: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)."; \
 	  exit 1; fi
 	@$(BUILD)/devinor
+
+# Plays a few attempts under a virtual display and saves what the player sees.
+screenshot: build
+	@scripts/screenshot $(BUILD)/devinor
 
 # The game rules on their own, configured without Qt: proves they need no toolkit.
 rules-only: deps
