@@ -19,10 +19,7 @@ test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 run: build
-	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
-	  echo "devinor: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)."; \
-	  exit 1; fi
-	@$(BUILD)/devinor
+	@scripts/run $(BUILD)/devinor
 
 # Plays a few attempts under a virtual display and saves what the player sees.
 screenshot: build

@@ -12,6 +12,8 @@
 #include <QGroupBox>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -284,6 +286,42 @@ TEST(MainWindowLayout, SetsTheRecordInAMonospacedFace)
 {
     TForm1 form(120);
     EXPECT_TRUE(QFontInfo(form.Result->font()).fixedPitch()) << QFontInfo(form.Result->font()).family().toStdString();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainWindow, TakesNoInputWhileAMessageIsUp)
+{
+    ModalCloser closer;
+    closer.whileShown = [this] {
+        QTest::mouseClick(form->Valid, Qt::LeftButton);
+        QTest::mouseClick(form->NewPlay, Qt::LeftButton);
+        QTest::keyClick(form->windowHandle(), Qt::Key_Return);
+        QTest::keyClick(form->windowHandle(), Qt::Key_Space);
+    };
+    Click(form->Aband);
+    ASSERT_EQ(closer.seen.size(), 1u);
+    EXPECT_EQ(TryCount, 0u);
+    EXPECT_EQ(RecordText(), QStringLiteral("\n"));
+}
+
+TEST(Program, EndsItsEventLoopWithStatusZeroWhenTheWindowCloses)
+{
+    for (const bool byQuitter : {true, false}) {
+        TForm1 form;
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        QTimer::singleShot(0, &form, [&form, byQuitter] {
+            if (byQuitter)
+                QTest::mouseClick(form.Quit, Qt::LeftButton);
+            else
+                form.windowHandle()->close(); // as the close box or Alt+F4 ask it
+        });
+        EXPECT_EQ(QApplication::exec(), 0);
+        EXPECT_FALSE(form.isVisible());
+    }
 }
 
 } // namespace

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# The game as a whole program: it opens its window on a real X server, ends with status 0 when
+# "Quitter" is pressed from the keyboard, and without a display says so in one line.
+set -euo pipefail
+game=$1
+run=$2
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Without a display: one clear line and a failure status, no Qt abort.
+set +e
+message=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$run" "$game" 2>&1)
+status=$?
+set -e
+[ "$status" -ne 0 ] || fail "started without a display"
+[ "$(printf '%s\n' "$message" | wc -l)" -eq 1 ] || fail "more than one line: $message"
+[[ "$message" == *"no display"* ]] || fail "unclear message: $message"
+
+# On a virtual X server: Tab to "Quitter", Enter, and the program ends with status 0.
+display=120
+while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
+Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null || true' EXIT
+export DISPLAY=":$display"
+unset QT_QPA_PLATFORM
+for _ in $(seq 100); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+
+"$game" >/dev/null 2>&1 &
+pid=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" --name '^Devinor$' | head -n 1)
+[ -n "$window" ] || fail "no window named Devinor"
+xdotool windowfocus --sync "$window"
+sleep 0.3
+xdotool key Tab Return
+for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$pid" 2>/dev/null && { kill "$pid"; fail "still running after Quitter"; }
+wait "$pid" || fail "exit status $?"
+echo "program test passed"
