@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The game as a whole program: it opens its window on a real X server, ends with status 0 when
-# "Quitter" is pressed from the keyboard, and without a display says so in one line.
+# "Quitter" is pressed from the keyboard, reads no command line, and without a display says so
+# in one line.
 set -euo pipefail
 game=$1
 run=$2
@@ -16,7 +17,8 @@ set -e
 [ "$(printf '%s\n' "$message" | wc -l)" -eq 1 ] || fail "more than one line: $message"
 [[ "$message" == *"no display"* ]] || fail "unclear message: $message"
 
-# On a virtual X server: Tab to "Quitter", Enter, and the program ends with status 0.
+# On a virtual X server: Tab to "Quitter", Enter, and the program ends with status 0. The
+# arguments would send the window elsewhere and rename it if anything read them.
 display=120
 while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
 Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
@@ -26,7 +28,7 @@ export DISPLAY=":$display"
 unset QT_QPA_PLATFORM
 for _ in $(seq 100); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 
-"$game" >/dev/null 2>&1 &
+"$game" -platform offscreen -qwindowtitle Autre >/dev/null 2>&1 &
 pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" --name '^Devinor$' | head -n 1)
 [ -n "$window" ] || fail "no window named Devinor"
