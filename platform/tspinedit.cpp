@@ -2,8 +2,10 @@
 
 #include "arrowbutton.h"
 #include "beep.h"
+#include "tspineditaccessible.h"
 #include "wholenumber.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QLocale>
 
@@ -15,6 +17,18 @@ TSpinEdit::TSpinEdit(QWidget *parent)
     , up(new ArrowButton(Qt::UpArrow, this))
     , down(new ArrowButton(Qt::DownArrow, this))
 {
+    static const bool accessible = [] {
+        QAccessible::installFactory(&TSpinEditAccessible::Create);
+        return true;
+    }();
+    Q_UNUSED(accessible);
+
+    // Screen readers hear the value change whichever way the text changed.
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        QAccessibleValueChangeEvent event(this, Value());
+        QAccessible::updateAccessibility(&event);
+    });
+
     // Pressing an arrow moves the focus into the field first, then steps.
     const auto stepFrom = [this](ArrowButton *button, int delta) {
         connect(button, &ArrowButton::step, this, [this, delta] {
@@ -51,6 +65,18 @@ void TSpinEdit::SetRange(std::int32_t lo, std::int32_t hi)
     minValue = lo;
     maxValue = hi;
     emit rangeChanged();
+}
+
+void TSpinEdit::SetTint(const QColor &background, const QColor &text)
+{
+    if (!background.isValid()) {
+        setPalette(QPalette()); // back to the desktop's colours, following them again
+        return;
+    }
+    QPalette tinted = palette();
+    tinted.setColor(QPalette::Base, background);
+    tinted.setColor(QPalette::Text, text);
+    setPalette(tinted);
 }
 
 void TSpinEdit::StepBy(int delta)

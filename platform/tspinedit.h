@@ -27,6 +27,9 @@ public:
     // Changes only the bounds; the text is neither tested nor changed.
     void SetRange(std::int32_t lo, std::int32_t hi);
 
+    // Shows the field's text in the given colours, or, with invalid colours, in the palette's.
+    void SetTint(const QColor &background, const QColor &text);
+
     ArrowButton *UpButton() const { return up; }
     ArrowButton *DownButton() const { return down; }
 

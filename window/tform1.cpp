@@ -2,6 +2,7 @@
 
 #include "attempt.h"
 #include "gamestate.h"
+#include "pegcolours.h"
 #include "showmessage.h"
 #include "tbutton.h"
 #include "tmemo.h"
@@ -39,14 +40,23 @@ TForm1::TForm1(int pixelsPerInch)
     Place(Quit, 360, 80, 55, 25);
     Place(Result, 16, 152, 433, 289);
     for (int k = 1; k <= 6; ++k) {
-        Place(Pion(k), 8 + 72 * (k - 1), 32, 49, 26);
-        Pion(k)->setText(QStringLiteral("1"));
-        Pion(k)->SetRange(1, 1);
+        TSpinEdit *pion = Pion(k);
+        Place(pion, 8 + 72 * (k - 1), 32, 49, 26);
+        pion->setAccessibleName(QStringLiteral("Pion %1").arg(k));
+        connect(pion, &QLineEdit::textChanged, this, [pion] { ShowPegColour(pion); });
+        pion->setText(QStringLiteral("1"));
+        pion->SetRange(1, 1);
     }
     Place(NewPlay, 216, 80, 115, 25);
     Place(Aband, 120, 80, 75, 25);
     FitScrollRange();
 
+    Result->setAccessibleName(QStringLiteral("Historique des propositions"));
+    Result->setAccessibleDescription(QStringLiteral("Une ligne par proposition : numéro, pions, noirs et blancs"));
+    Valid->setAccessibleDescription(QStringLiteral("Proposer les six pions"));
+    Aband->setAccessibleDescription(QStringLiteral("Montrer le code caché"));
+    NewPlay->setAccessibleDescription(QStringLiteral("Effacer cette partie et tirer un nouveau code"));
+    Quit->setAccessibleDescription(QStringLiteral("Fermer le jeu"));
     Result->setFont(DesignFont(QStringLiteral("Courier New"), QFont::TypeWriter, 13));
     Result->setPlainText(QStringLiteral("\n"));
     Result->SetMaxLength(1);

@@ -1,0 +1,161 @@
+#include "modalcloser.h"
+#include "pegcolours.h"
+#include "showmessage.h"
+#include "tbutton.h"
+#include "tform1.h"
+#include "tmemo.h"
+#include "tspinedit.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+QAccessibleInterface *Accessible(QObject *object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+TEST(ScreenReaders, HearEachPegBoxAsANamedSpinBoxWithItsValueAndBounds)
+{
+    TForm1 form;
+    for (int k = 1; k <= 6; ++k) {
+        QAccessibleInterface *box = Accessible(form.Pion(k));
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->role(), QAccessible::SpinBox);
+        EXPECT_EQ(box->text(QAccessible::Name), QStringLiteral("Pion %1").arg(k));
+        EXPECT_EQ(box->text(QAccessible::Description), QStringLiteral("Couleur orange"));
+        ASSERT_NE(box->valueInterface(), nullptr);
+        EXPECT_EQ(box->valueInterface()->currentValue().toInt(), 1);
+        EXPECT_EQ(box->valueInterface()->minimumValue().toInt(), 1);
+        EXPECT_EQ(box->valueInterface()->maximumValue().toInt(), 7);
+        EXPECT_TRUE(box->state().editable);
+    }
+
+    QAccessibleInterface *third = Accessible(form.Pion3);
+    form.Pion3->setText(QStringLiteral("+5"));
+    EXPECT_EQ(third->valueInterface()->currentValue().toInt(), 5);
+    EXPECT_EQ(third->text(QAccessible::Value), QStringLiteral("+5"));
+    EXPECT_EQ(third->textInterface()->text(0, third->textInterface()->characterCount()), QStringLiteral("+5"));
+    EXPECT_EQ(third->text(QAccessible::Description), QStringLiteral("Couleur bleu"));
+    third->valueInterface()->setCurrentValue(9);
+    EXPECT_EQ(form.Pion3->text(), QStringLiteral("7"));
+    third->editableTextInterface()->replaceText(0, 1, QStringLiteral("4"));
+    EXPECT_EQ(form.Pion3->text(), QStringLiteral("4"));
+    form.Pion3->setText(QStringLiteral("x"));
+    EXPECT_EQ(third->text(QAccessible::Description), QStringLiteral("Aucune couleur"));
+}
+
+TEST(ScreenReaders, HearTheButtonsByTheirCaptionsAndReadTheRecord)
+{
+    TForm1 form;
+    const std::pair<TButton *, const char *> buttons[] = {
+        {form.Valid, "Validation"}, {form.Aband, "Abandon"}, {form.NewPlay, "Nouvelle partie"}, {form.Quit, "Quitter"}};
+    for (const auto &[button, caption] : buttons) {
+        EXPECT_EQ(Accessible(button)->role(), QAccessible::Button);
+        EXPECT_EQ(Accessible(button)->text(QAccessible::Name), QString::fromUtf8(caption));
+        EXPECT_FALSE(Accessible(button)->text(QAccessible::Description).isEmpty());
+    }
+
+    form.show();
+    QTest::mouseClick(form.Valid, Qt::LeftButton);
+    QAccessibleInterface *record = Accessible(form.Result);
+    EXPECT_EQ(record->role(), QAccessible::EditableText);
+    EXPECT_EQ(record->text(QAccessible::Name), QStringLiteral("Historique des propositions"));
+    ASSERT_NE(record->textInterface(), nullptr);
+    const QString text = record->textInterface()->text(0, record->textInterface()->characterCount());
+    EXPECT_TRUE(text.contains(QStringLiteral("  1: 1  1  1  1  1  1"))) << text.toStdString();
+}
+
+TEST(ScreenReaders, ReadTheMessageBoxText)
+{
+    ModalCloser closer;
+    QString heard;
+    closer.whileShown = [&heard] {
+        QAccessibleInterface *box = Accessible(QApplication::activeModalWidget());
+        // The text stands in one of the box's children, as a label.
+        for (int i = 0; i < box->childCount(); ++i)
+            if (box->child(i)->role() == QAccessible::StaticText)
+                heard += box->child(i)->text(QAccessible::Name);
+    };
+    ShowMessage(QStringLiteral("Bravo!!"));
+    EXPECT_TRUE(heard.contains(QStringLiteral("Bravo!!"))) << heard.toStdString();
+}
+
+TEST(ColourCues, GiveSevenDistinctReadableColoursToTheNumbersOneToSeven)
+{
+    std::set<QRgb> hues;
+    for (int n = 1; n <= 7; ++n) {
+        const auto colour = PegColourOf(QString::number(n));
+        ASSERT_TRUE(colour.has_value()) << n;
+        hues.insert(colour->background.rgb());
+        EXPECT_GE(ContrastRatio(colour->background, colour->text), 4.5) << n;
+        EXPECT_FALSE(colour->name.isEmpty());
+    }
+    EXPECT_EQ(hues.size(), 7u);
+    EXPECT_EQ(PegColourOf(u"+3")->background, PegColourOf(u"3")->background);
+    EXPECT_EQ(PegColourOf(u"07")->background, PegColourOf(u"7")->background);
+    for (const char16_t *none : {u"0", u"8", u"", u"abc", u"3.5", u"-1", u"+"})
+        EXPECT_FALSE(PegColourOf(QString::fromUtf16(none)).has_value()) << QString::fromUtf16(none).toStdString();
+    EXPECT_NEAR(ContrastRatio(Qt::black, Qt::white), 21.0, 1e-9);
+}
+
+TEST(ColourCues, FollowThePegBoxValueAsItChanges)
+{
+    TForm1 form;
+    form.show();
+    const QColor plain = QApplication::palette().color(QPalette::Base);
+    EXPECT_EQ(form.Pion1->palette().color(QPalette::Base), PegColourOf(u"1")->background);
+
+    form.Pion1->setFocus();
+    QTest::keyClick(form.Pion1, Qt::Key_Up);
+    EXPECT_EQ(form.Pion1->palette().color(QPalette::Base), PegColourOf(u"2")->background);
+    EXPECT_EQ(form.Pion1->palette().color(QPalette::Text), PegColourOf(u"2")->text);
+    form.Pion1->setText(QString());
+    EXPECT_EQ(form.Pion1->palette().color(QPalette::Base), plain);
+    form.Pion1->setText(QStringLiteral("9"));
+    EXPECT_EQ(form.Pion1->palette().color(QPalette::Base), plain);
+}
+
+TEST(DarkPalette, DarkensTheWindowTheRecordTheBoxesAndTheMessage)
+{
+    const QPalette light = QApplication::palette();
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
+    dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+    dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+    dark.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
+    dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+    QApplication::setPalette(dark);
+
+    {
+        TForm1 form;
+        form.show();
+        form.Pion2->setText(QStringLiteral("abc"));
+        EXPECT_EQ(form.Client()->palette().color(form.Client()->backgroundRole()), dark.color(QPalette::Button));
+        EXPECT_EQ(form.Result->palette().color(QPalette::Base), dark.color(QPalette::Base));
+        EXPECT_EQ(form.Result->palette().color(QPalette::Text), dark.color(QPalette::Text));
+        EXPECT_EQ(form.Pion2->palette().color(QPalette::Base), dark.color(QPalette::Base));
+        EXPECT_GE(ContrastRatio(form.Result->palette().color(QPalette::Base),
+                                form.Result->palette().color(QPalette::Text)), 4.5);
+
+        ModalCloser closer;
+        QColor boxBackground;
+        closer.whileShown = [&boxBackground] {
+            QWidget *box = QApplication::activeModalWidget();
+            boxBackground = box->palette().color(box->backgroundRole());
+        };
+        ShowMessage(QStringLiteral("Bravo!!"));
+        EXPECT_EQ(boxBackground, dark.color(QPalette::Window));
+    }
+    QApplication::setPalette(light);
+}
+
+} // namespace

@@ -1,0 +1,64 @@
+#include "pegcolours.h"
+
+#include "tspinedit.h"
+#include "wholenumber.h"
+
+#include <array>
+#include <cmath>
+
+namespace {
+struct Hue
+{
+    QRgb rgb;
+    const char *name;
+};
+
+// Seven hues of the Okabe–Ito palette, chosen to stay distinct for people with the common
+// colour-vision deficiencies (deuteranopia, protanopia, tritanopia). Its black is left out, as
+// it would not read as a colour behind a number.
+constexpr std::array<Hue, 7> Hues{{
+    {0xE69F00, "orange"},      // 1: orange
+    {0x56B4E9, "bleu ciel"},   // 2: sky blue
+    {0x009E73, "vert bleuté"}, // 3: bluish green
+    {0xF0E442, "jaune"},       // 4: yellow
+    {0x0072B2, "bleu"},        // 5: blue
+    {0xD55E00, "vermillon"},   // 6: vermillion
+    {0xCC79A7, "pourpre"},     // 7: reddish purple
+}};
+
+double RelativeLuminance(const QColor &c)
+{
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+} // namespace
+
+double ContrastRatio(const QColor &a, const QColor &b)
+{
+    const double la = RelativeLuminance(a);
+    const double lb = RelativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+std::optional<PegColour> PegColourOf(QStringView text)
+{
+    const auto number = ParseWholeNumber(text);
+    if (!number || *number < 1 || *number > static_cast<int>(Hues.size()))
+        return std::nullopt;
+    const Hue &hue = Hues[static_cast<std::size_t>(*number - 1)];
+    const QColor background = QColor::fromRgb(hue.rgb);
+    const QColor black = Qt::black;
+    const QColor white = Qt::white;
+    const QColor ink = ContrastRatio(background, black) >= ContrastRatio(background, white) ? black : white;
+    return PegColour{background, ink, QString::fromUtf8(hue.name)};
+}
+
+void ShowPegColour(TSpinEdit *pion)
+{
+    const auto colour = PegColourOf(pion->text());
+    pion->SetTint(colour ? colour->background : QColor(), colour ? colour->text : QColor());
+    pion->setAccessibleDescription(colour ? QStringLiteral("Couleur %1").arg(colour->name)
+                                          : QStringLiteral("Aucune couleur"));
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+class TSpinEdit;
+
+// The colour a peg number stands for, so that a peg box can show it behind its number.
+struct PegColour
+{
+    QColor background; // the hue itself
+    QColor text;       // black or white, whichever reads better on it
+    QString name;      // in French, for screen readers
+};
+
+// The colour of the peg a box's text names: its whole number when that is 1 to 7, as the box
+// reads it ("+3" and "07" too); none for any other text.
+std::optional<PegColour> PegColourOf(QStringView text);
+
+// The contrast ratio between two colours as accessibility guidelines define it (1 to 21).
+double ContrastRatio(const QColor &a, const QColor &b);
+
+// Tints a peg box with the colour its text names, or none, and names that colour for screen
+// readers. The number stays what is shown, read and recorded.
+void ShowPegColour(TSpinEdit *pion);
