@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= 2
 
-.PHONY: all deps configure build test run screenshot clean rules-only
+.PHONY: all deps configure build test run screenshot package clean rules-only
 
 all: build
 
@@ -20,6 +20,10 @@ test: build
 
 run: build
 	@scripts/run $(BUILD)/devinor
+
+# A Debian package of the game in $(BUILD)/, named devinor_<version>_<arch>.deb.
+package: build
+	@cd $(BUILD) && cpack -G DEB
 
 # Plays a few attempts under a virtual display and saves what the player sees.
 screenshot: build

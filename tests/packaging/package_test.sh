@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# The installed tree holds the program and everything the desktop needs, the desktop entry and
+# the metainfo pass their validators, and the Debian package unpacks to that same tree.
+set -euo pipefail
+build=$1
+app_id=$2
+version=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+DESTDIR="$work/installed" cmake --install "$build" --prefix /usr >/dev/null
+expected="usr/bin/devinor
+usr/share/applications/$app_id.desktop
+usr/share/doc/devinor/copyright
+usr/share/icons/hicolor/128x128/apps/$app_id.png
+usr/share/icons/hicolor/16x16/apps/$app_id.png
+usr/share/icons/hicolor/24x24/apps/$app_id.png
+usr/share/icons/hicolor/256x256/apps/$app_id.png
+usr/share/icons/hicolor/32x32/apps/$app_id.png
+usr/share/icons/hicolor/48x48/apps/$app_id.png
+usr/share/icons/hicolor/64x64/apps/$app_id.png
+usr/share/icons/hicolor/scalable/apps/$app_id.svg
+usr/share/metainfo/$app_id.metainfo.xml"
+installed=$(cd "$work/installed" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
+[ "$installed" = "$(printf '%s\n' "$expected" | LC_ALL=C sort)" ] || fail "installed tree differs:
+$installed"
+
+desktop-file-validate "$work/installed/usr/share/applications/$app_id.desktop" || fail "desktop entry"
+grep -qx "Categories=Game;LogicGame;" "$work/installed/usr/share/applications/$app_id.desktop" || fail "categories"
+appstreamcli validate --no-net "$work/installed/usr/share/metainfo/$app_id.metainfo.xml" || fail "metainfo"
+grep -q "<release version=\"$version\"" "$work/installed/usr/share/metainfo/$app_id.metainfo.xml" || fail "release version"
+[ "$(file -b --mime-type "$work/installed/usr/share/icons/hicolor/48x48/apps/$app_id.png")" = image/png ] || fail "48x48 icon"
+file -b "$work/installed/usr/share/icons/hicolor/48x48/apps/$app_id.png" | grep -q "48 x 48" || fail "48x48 icon size"
+
+(cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/package" >/dev/null)
+deb="$work/package/devinor_${version}_$(dpkg --print-architecture).deb"
+[ -f "$deb" ] || fail "no $deb: $(ls "$work/package")"
+[ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "section"
+dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || fail "dependencies: $(dpkg-deb -f "$deb" Depends)"
+dpkg-deb -x "$deb" "$work/unpacked"
+unpacked=$(cd "$work/unpacked" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
+[ "$unpacked" = "$installed" ] || fail "package tree differs from the installed tree:
+$unpacked"
+echo "package test passed"
