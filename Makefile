@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= 2
 
-.PHONY: all deps configure build test run screenshot package clean rules-only
+.PHONY: all deps configure build test run screenshot package sanitize bench clean rules-only
 
 all: build
 
@@ -28,6 +28,24 @@ package: build
 # Plays a few attempts under a virtual display and saves what the player sees.
 screenshot: build
 	@scripts/screenshot $(BUILD)/devinor
+
+# The whole suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer: any report
+# of either, and any leak of our own code, fails it.
+SANITIZE_ENV = \
+  ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_init_order=1 \
+  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_suppressions=0 \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+sanitize: deps
+	@cmake -S . -B $(BUILD)/sanitize -DDEVINOR_SANITIZE=ON >/dev/null
+	@cmake --build $(BUILD)/sanitize -j $(JOBS)
+	@cd $(BUILD)/sanitize && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS)
+
+# Speed and memory figures on the offscreen platform, saved as JSON beside the build.
+bench: deps
+	@cmake -S . -B $(BUILD)/bench -DCMAKE_BUILD_TYPE=Release -DDEVINOR_BUILD_TESTS=OFF -DDEVINOR_BUILD_BENCH=ON >/dev/null
+	@cmake --build $(BUILD)/bench -j $(JOBS)
+	@QT_QPA_PLATFORM=offscreen $(BUILD)/bench/bench/devinor_bench \
+	  --benchmark_out=$(BUILD)/bench/results.json --benchmark_out_format=json
 
 # The game rules on their own, configured without Qt: proves they need no toolkit.
 rules-only: deps

@@ -1,5 +1,7 @@
 #include "tform.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
@@ -72,4 +74,11 @@ void TForm::FitScrollRange()
     for (const QWidget *control : client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         extent |= control->geometry();
     client->setMinimumSize(extent.right() + 1, extent.bottom() + 1);
+}
+
+void TForm::closeEvent(QCloseEvent *event)
+{
+    QScrollArea::closeEvent(event);
+    if (event->isAccepted())
+        QCoreApplication::quit();
 }

@@ -3,7 +3,7 @@
 #include <QFont>
 #include <QScrollArea>
 
-// A top-level window whose controls stand at fixed positions on a client area in the
+// The program's main window: a top-level window whose controls stand at fixed positions on a client area in the
 // button-face colour, with scroll bars whenever the window is smaller than its controls.
 //
 // Positions, sizes and font heights are given as designed for 120 pixels per inch, where the
@@ -40,6 +40,11 @@ public:
     void SetBounds(int left, int top, int width, int height);
     // Takes the extent of the placed controls as the area that scroll bars must reach.
     void FitScrollRange();
+
+protected:
+    // The program ends with its window: closing it ends the event loop, and with it any
+    // message box still up.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     QWidget *client;

@@ -132,10 +132,8 @@ void TSpinEdit::inputMethodEvent(QInputMethodEvent *event)
 
 void TSpinEdit::focusOutEvent(QFocusEvent *event)
 {
-    // A whole number beyond the bounds becomes the nearest bound; one within them keeps the
-    // player's writing ("+3", "07"); text that is no whole number is left as it is.
-    if (const auto number = ParseWholeNumber(text()); number && Confined(*number) != *number)
-        SetValue(*number);
+    if (const QString after = TextAfterLeaving(text(), minValue, maxValue); after != text())
+        setText(after);
     QLineEdit::focusOutEvent(event);
 }
 

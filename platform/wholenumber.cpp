@@ -51,6 +51,14 @@ std::optional<std::int32_t> ParseWholeNumber(QStringView text)
     return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
 }
 
+QString TextAfterLeaving(const QString &text, std::int32_t lo, std::int32_t hi)
+{
+    const auto number = ParseWholeNumber(text);
+    if (!number || lo == hi || (*number >= lo && *number <= hi))
+        return text;
+    return QString::number(*number < lo ? lo : hi);
+}
+
 bool AcceptsTypedCharacter(QChar c, QChar decimalPoint)
 {
     if (c == u'\r')

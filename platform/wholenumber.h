@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QChar>
+#include <QString>
 #include <QStringView>
 
 #include <cstdint>
@@ -11,6 +12,11 @@
 // Anything else (trailing characters included), or a value outside the signed 32-bit range,
 // is not a whole number.
 std::optional<std::int32_t> ParseWholeNumber(QStringView text);
+
+// The text a peg box with bounds lo..hi shows once it loses the focus: a whole number beyond
+// the bounds becomes the nearest bound, in plain decimal; a whole number within them keeps the
+// player's writing ("+3", "07"); any other text stays as it is. Equal bounds confine nothing.
+QString TextAfterLeaving(const QString &text, std::int32_t lo, std::int32_t hi);
 
 // Whether a peg box lets the player type c: an ASCII digit, a sign, the locale's decimal
 // separator, or a control character other than Return (editing keys such as Backspace).

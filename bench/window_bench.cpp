@@ -1,0 +1,69 @@
+// The attempt turn and a keystroke in the record, through the real window, with the record
+// already holding 10, 1 000 or 10 000 lines: their cost must not grow with the record.
+#include "attempt.h"
+#include "gamestate.h"
+#include "tform1.h"
+#include "tmemo.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTextCursor>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// A window whose record holds lines attempt lines, in a game past its limit so that no
+// message box interrupts the turn.
+struct FilledWindow
+{
+    explicit FilledWindow(int lines)
+    {
+        form.show();
+        QApplication::processEvents();
+        for (int k = 1; k <= 6; ++k)
+            HiddenCode[k] = 2;
+        form.Result->SetMaxLength(1'000'000'000);
+        for (int n = 1; n <= lines; ++n)
+            form.Result->AddLine(QString::fromStdString(AttemptNumberText(static_cast<std::uint32_t>(n)))
+                                 + QStringLiteral(": 1  1  1  1  1  1    0 noir(s) et 0 blanc(s)"));
+        TryCount = static_cast<std::uint32_t>(lines) + 100;
+        QApplication::processEvents();
+    }
+
+    TForm1 form;
+};
+
+void BM_AttemptTurn(benchmark::State &state)
+{
+    FilledWindow window(static_cast<int>(state.range(0)));
+    TMemo *record = window.form.Result;
+    for (auto _ : state) {
+        window.form.ValidClick(window.form.Valid);
+        QApplication::processEvents(); // the repaint the turn asks for
+        state.PauseTiming();
+        record->DeleteLine(record->LineCount() - 1); // back to the same size
+        state.ResumeTiming();
+    }
+    state.counters["lines"] = static_cast<double>(record->LineCount());
+}
+BENCHMARK(BM_AttemptTurn)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void BM_RecordKeystroke(benchmark::State &state)
+{
+    FilledWindow window(static_cast<int>(state.range(0)));
+    TMemo *record = window.form.Result;
+    QTextCursor end = record->textCursor();
+    end.movePosition(QTextCursor::End);
+    record->setTextCursor(end);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    QKeyEvent erase(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
+    for (auto _ : state) {
+        QApplication::sendEvent(record, &press);
+        QApplication::sendEvent(record, &erase);
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_RecordKeystroke)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+} // namespace
