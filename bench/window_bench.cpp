@@ -3,6 +3,7 @@
 #include "attempt.h"
 #include "gamestate.h"
 #include "tform1.h"
+#include "tbutton.h"
 #include "tmemo.h"
 
 #include <QApplication>
@@ -34,20 +35,38 @@ struct FilledWindow
     TForm1 form;
 };
 
+// The turn itself: what the click's handler does, the append to the record included.
 void BM_AttemptTurn(benchmark::State &state)
 {
     FilledWindow window(static_cast<int>(state.range(0)));
     TMemo *record = window.form.Result;
     for (auto _ : state) {
         window.form.ValidClick(window.form.Valid);
-        QApplication::processEvents(); // the repaint the turn asks for
         state.PauseTiming();
+        QApplication::processEvents();
         record->DeleteLine(record->LineCount() - 1); // back to the same size
         state.ResumeTiming();
     }
     state.counters["lines"] = static_cast<double>(record->LineCount());
 }
-BENCHMARK(BM_AttemptTurn)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AttemptTurn)->Arg(10)->Arg(30)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// The turn as the player sees it: the handler, then the repaint of the record it asks for.
+// A record of 10 lines paints 11; from about 20 lines on the whole viewport is painted.
+void BM_AttemptTurnWithRepaint(benchmark::State &state)
+{
+    FilledWindow window(static_cast<int>(state.range(0)));
+    TMemo *record = window.form.Result;
+    for (auto _ : state) {
+        window.form.ValidClick(window.form.Valid);
+        QApplication::processEvents();
+        state.PauseTiming();
+        record->DeleteLine(record->LineCount() - 1);
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_AttemptTurnWithRepaint)->Arg(10)->Arg(30)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 void BM_RecordKeystroke(benchmark::State &state)
 {

@@ -82,8 +82,7 @@ void TMemo::AddLine(const QString &text)
     const QString line = Normalized(text);
     const QString added = lastLineEmpty ? line + u'\n' : u'\n' + line;
     cursor.insertText(CutToLength(added, maxLength - Length()));
-    setTextCursor(cursor);
-    ensureCursorVisible();
+    setTextCursor(cursor); // which also scrolls the new line into view
 }
 
 void TMemo::DeleteLine(int k)
@@ -116,7 +115,6 @@ void TMemo::InsertWithinLimit(QString text)
         return;
     cursor.insertText(text);
     setTextCursor(cursor);
-    ensureCursorVisible();
 }
 
 void TMemo::keyPressEvent(QKeyEvent *event)
@@ -145,7 +143,6 @@ void TMemo::keyPressEvent(QKeyEvent *event)
     QTextCursor cursor = textCursor();
     cursor.insertBlock();
     setTextCursor(cursor);
-    ensureCursorVisible();
 }
 
 void TMemo::inputMethodEvent(QInputMethodEvent *event)

@@ -7,8 +7,10 @@ void SetUpApplication()
 {
     Q_INIT_RESOURCE(devinor);
     QGuiApplication::setDesktopFileName(QStringLiteral(DEVINOR_APP_ID));
+    // The sizes a title bar and a task bar draw, at single and double density; each file is
+    // decoded as it is added, so larger ones would only slow the start.
     QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+    for (const int size : {16, 32, 48, 64})
         icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
     QGuiApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(DEVINOR_APP_ID), icon));
 }
