@@ -6,6 +6,7 @@ ArrowButton::ArrowButton(Qt::ArrowType arrow, QWidget *parent)
     : QToolButton(parent)
 {
     setArrowType(arrow);
+    setAccessibleName(arrow == Qt::UpArrow ? QStringLiteral("Augmenter") : QStringLiteral("Diminuer"));
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::ArrowCursor);
     repeat.setSingleShot(true);

@@ -1,0 +1,126 @@
+#!/usr/bin/python3
+"""Plays a short game the way a screen reader sees it, over AT-SPI: every control is found by
+its role and French name, the peg boxes give their value and bounds, a value set through the
+accessibility bus reaches the game, the record's new line and the message text can be read,
+and the game's buttons can be pressed from there. Usage: screenreader_test.py <devinor>"""
+import subprocess
+import sys
+import time
+import warnings
+
+import gi
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, Gio, GLib  # noqa: E402
+
+# Atspi marks some of the calls every screen reader still makes (action names) as deprecated.
+warnings.simplefilter("ignore", DeprecationWarning)
+
+
+def fail(message):
+    print("FAIL: " + message, file=sys.stderr)
+    sys.exit(1)
+
+
+def announce_screen_reader():
+    # What a screen reader does when it starts: tell applications to expose themselves.
+    bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
+                  GLib.Variant("(ssv)", ("org.a11y.Status", "IsEnabled", GLib.Variant("b", True))),
+                  None, Gio.DBusCallFlags.NONE, 5000, None)
+
+
+def wait_for(what, find, timeout=20):
+    end = time.time() + timeout
+    while time.time() < end:
+        found = find()
+        if found is not None:
+            return found
+        time.sleep(0.2)
+    fail("never found " + what)
+
+
+def descendants(node):
+    for i in range(node.get_child_count()):
+        child = node.get_child_at_index(i)
+        if child is not None:
+            yield child
+            yield from descendants(child)
+
+
+def application(name):
+    desktop = Atspi.get_desktop(0)
+    for i in range(desktop.get_child_count()):
+        app = desktop.get_child_at_index(i)
+        if app is not None and app.get_name() == name:
+            return app
+    return None
+
+
+def named(app, role, name):
+    for node in descendants(app):
+        if node.get_role_name() == role and node.get_name() == name:
+            return node
+    return None
+
+
+# Accessible objects carry the Action, Text and Value interfaces' methods themselves.
+def press(button):
+    for i in range(button.get_n_actions()):
+        if button.get_action_name(i) == "Press":
+            button.do_action(i)
+            return
+    fail("no Press action on " + button.get_name())
+
+
+def record_text(record):
+    return record.get_text(0, record.get_character_count())
+
+
+def main():
+    announce_screen_reader()
+    game = subprocess.Popen([sys.argv[1]])
+    app = wait_for("the game on the accessibility bus", lambda: application("devinor"))
+
+    for k in range(1, 7):
+        box = wait_for("Pion %d" % k, lambda: named(app, "spin button", "Pion %d" % k))
+        reading = (box.get_current_value(), box.get_minimum_value(), box.get_maximum_value())
+        if reading != (1, 1, 7):
+            fail("Pion %d reads %s in %s..%s" % ((k,) + reading))
+        if box.get_description() != "Couleur orange":
+            fail("Pion %d described as %r" % (k, box.get_description()))
+    for caption in ("Validation", "Abandon", "Nouvelle partie", "Quitter"):
+        wait_for(caption, lambda: named(app, "push button", caption))
+    for arrow in ("Augmenter", "Diminuer"):
+        wait_for(arrow, lambda: named(app, "push button", arrow))
+    record = wait_for("the record", lambda: named(app, "text", "Historique des propositions"))
+
+    second = named(app, "spin button", "Pion 2")
+    second.set_current_value(5)
+    wait_for("Pion 2 set to 5", lambda: second if second.get_current_value() == 5 else None)
+    wait_for("the colour of 5", lambda: second if second.get_description() == "Couleur bleu" else None)
+
+    press(named(app, "push button", "Validation"))
+    wait_for("the first line", lambda: record if "  1: 1  5  1  1  1  1" in record_text(record) else None)
+
+    press(named(app, "push button", "Abandon"))
+    message = wait_for("the solution message", lambda: next(
+        (n for n in descendants(app) if n.get_name().startswith("Il fallait trouver: ")), None))
+    print("read: " + message.get_name())
+    dialog = message.get_parent()
+    ok = wait_for("its OK button", lambda: named(dialog, "push button", "OK"))
+    press(ok)
+    wait_for("the message gone", lambda: None if any(
+        n.get_name().startswith("Il fallait trouver") for n in descendants(app)) else app)
+
+    press(named(app, "push button", "Quitter"))
+    try:
+        status = game.wait(timeout=20)
+    except subprocess.TimeoutExpired:
+        game.kill()
+        fail("still running after Quitter")
+    if status != 0:
+        fail("exit status %d" % status)
+    print("screen reader test passed")
+
+
+main()
