@@ -5,6 +5,7 @@
 set -euo pipefail
 game=$1
 run=$2
+with_xvfb=$3
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -19,23 +20,18 @@ set -e
 
 # On a virtual X server: Tab to "Quitter", Enter, and the program ends with status 0. The
 # arguments would send the window elsewhere and rename it if anything read them.
-display=120
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
-Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true' EXIT
-export DISPLAY=":$display"
-unset QT_QPA_PLATFORM
-for _ in $(seq 100); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
-
-"$game" -platform offscreen -qwindowtitle Autre >/dev/null 2>&1 &
-pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" --name '^Devinor$' | head -n 1)
-[ -n "$window" ] || fail "no window named Devinor"
-xdotool windowfocus --sync "$window"
-sleep 0.3
-xdotool key Tab Return
-for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$pid" 2>/dev/null && { kill "$pid"; fail "still running after Quitter"; }
-wait "$pid" || fail "exit status $?"
+"$with_xvfb" bash -c '
+  set -euo pipefail
+  fail() { echo "FAIL: $*" >&2; exit 1; }
+  "$1" -platform offscreen -qwindowtitle Autre >/dev/null 2>&1 &
+  pid=$!
+  window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" --name "^Devinor$" | head -n 1)
+  [ -n "$window" ] || fail "no window named Devinor"
+  xdotool windowfocus --sync "$window"
+  sleep 0.3
+  xdotool key Tab Return
+  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$pid" 2>/dev/null && { kill "$pid"; fail "still running after Quitter"; }
+  wait "$pid" || fail "exit status $?"
+' program "$game"
 echo "program test passed"

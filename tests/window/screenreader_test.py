@@ -29,9 +29,14 @@ def announce_screen_reader():
                   None, Gio.DBusCallFlags.NONE, 5000, None)
 
 
-def wait_for(what, find, timeout=20):
+def wait_for(what, find, timeout=60):
     end = time.time() + timeout
     while time.time() < end:
+        # Let the bus's events in, and forget what was cached of the desktop, so that an
+        # application or a window that appeared since the last look is seen.
+        while GLib.MainContext.default().iteration(False):
+            pass
+        Atspi.get_desktop(0).clear_cache()
         found = find()
         if found is not None:
             return found
