@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= 2
 
-.PHONY: all deps configure build test run screenshot package sanitize bench clean rules-only
+.PHONY: all deps configure build test run screenshot package sanitize bench fuzz clean rules-only
 
 all: build
 
@@ -46,6 +46,17 @@ bench: deps
 	@cmake --build $(BUILD)/bench -j $(JOBS)
 	@QT_QPA_PLATFORM=offscreen $(BUILD)/bench/bench/devinor_bench \
 	  --benchmark_out=$(BUILD)/bench/results.json --benchmark_out_format=json
+
+# libFuzzer on the peg box's reader and on scoring, FUZZ_SECONDS each (clang from Debian).
+FUZZ_SECONDS ?= 60
+fuzz:
+	@scripts/install-deps clang-14 libclang-rt-14-dev
+	@cmake -S . -B $(BUILD)/fuzz -DCMAKE_CXX_COMPILER=clang++-14 -DDEVINOR_FUZZ=ON >/dev/null
+	@cmake --build $(BUILD)/fuzz -j $(JOBS)
+	@for target in wholenumber_fuzz scoring_fuzz; do \
+	  mkdir -p $(BUILD)/fuzz/corpus/$$target; \
+	  $(BUILD)/fuzz/fuzz/$$target -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 $(BUILD)/fuzz/corpus/$$target || exit 1; \
+	done
 
 # The game rules on their own, configured without Qt: proves they need no toolkit.
 rules-only: deps
