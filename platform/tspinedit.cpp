@@ -25,6 +25,8 @@ TSpinEdit::TSpinEdit(QWidget *parent)
 
     // Screen readers hear the value change whichever way the text changed.
     connect(this, &QLineEdit::textChanged, this, [this] {
+        if (!QAccessible::isActive())
+            return;
         QAccessibleValueChangeEvent event(this, Value());
         QAccessible::updateAccessibility(&event);
     });
@@ -64,7 +66,6 @@ void TSpinEdit::SetRange(std::int32_t lo, std::int32_t hi)
 {
     minValue = lo;
     maxValue = hi;
-    emit rangeChanged();
 }
 
 void TSpinEdit::SetTint(const QColor &background, const QColor &text)

@@ -33,9 +33,6 @@ public:
     ArrowButton *UpButton() const { return up; }
     ArrowButton *DownButton() const { return down; }
 
-signals:
-    void rangeChanged();
-
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
