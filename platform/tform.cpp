@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace {
 // a * b / c rounded to the nearest whole, halves away from zero.
 int MulDiv(int a, int b, int c)
