@@ -1,10 +1,10 @@
 #include "tmemo.h"
 
 #include "beep.h"
+#include "keys.h"
 
 #include <QKeyEvent>
 #include <QMimeData>
-#include <QScrollBar>
 #include <QTextBlock>
 
 int LengthOf(const QString &text)
@@ -119,11 +119,10 @@ void TMemo::InsertWithinLimit(QString text)
 
 void TMemo::keyPressEvent(QKeyEvent *event)
 {
-    constexpr auto commandModifiers = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
     QString typed;
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         typed = QStringLiteral("\n"); // with Shift too: every break starts a line
-    else if (!(event->modifiers() & commandModifiers) && !event->text().isEmpty()
+    else if (!IsCommand(*event) && !event->text().isEmpty()
              && !event->text().front().isNull() && event->text().front().category() != QChar::Other_Control)
         typed = event->text();
     if (typed.isEmpty()) {

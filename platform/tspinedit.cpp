@@ -2,6 +2,7 @@
 
 #include "arrowbutton.h"
 #include "beep.h"
+#include "keys.h"
 #include "tspineditaccessible.h"
 #include "wholenumber.h"
 
@@ -48,18 +49,12 @@ std::int32_t TSpinEdit::Value() const
     return ParseWholeNumber(text()).value_or(minValue);
 }
 
-std::int64_t TSpinEdit::Confined(std::int64_t v) const
-{
-    if (minValue != maxValue)
-        v = std::clamp<std::int64_t>(v, minValue, maxValue);
-    // A step past the 32-bit range stops at its end instead of wrapping.
-    return std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
-                                    std::numeric_limits<std::int32_t>::max());
-}
-
 void TSpinEdit::SetValue(std::int64_t v)
 {
-    setText(QString::number(Confined(v)));
+    // A value past the 32-bit range (a step with equal bounds) stops at its end, never wraps.
+    setText(QString::number(std::clamp<std::int64_t>(ConfinedTo(v, minValue, maxValue),
+                                                     std::numeric_limits<std::int32_t>::min(),
+                                                     std::numeric_limits<std::int32_t>::max())));
 }
 
 void TSpinEdit::SetRange(std::int32_t lo, std::int32_t hi)
@@ -109,9 +104,7 @@ void TSpinEdit::keyPressEvent(QKeyEvent *event)
     default:
         break;
     }
-    // Keys held with Ctrl, Alt or Meta are commands (copy, paste, select all), not typing.
-    constexpr auto commandModifiers = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
-    if (!(event->modifiers() & commandModifiers) && !Typeable(event->text())) {
+    if (!IsCommand(*event) && !Typeable(event->text())) {
         Beep();
         event->accept();
         return;

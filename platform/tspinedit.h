@@ -41,7 +41,6 @@ protected:
 
 private:
     bool Typeable(const QString &text) const;
-    std::int64_t Confined(std::int64_t v) const;
     void StepBy(int delta);
 
     std::int32_t minValue = 0;

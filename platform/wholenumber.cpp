@@ -51,12 +51,19 @@ std::optional<std::int32_t> ParseWholeNumber(QStringView text)
     return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
 }
 
+std::int64_t ConfinedTo(std::int64_t v, std::int32_t lo, std::int32_t hi)
+{
+    if (lo == hi)
+        return v;
+    return v < lo ? lo : (v > hi ? hi : v);
+}
+
 QString TextAfterLeaving(const QString &text, std::int32_t lo, std::int32_t hi)
 {
     const auto number = ParseWholeNumber(text);
-    if (!number || lo == hi || (*number >= lo && *number <= hi))
+    if (!number || ConfinedTo(*number, lo, hi) == *number)
         return text;
-    return QString::number(*number < lo ? lo : hi);
+    return QString::number(ConfinedTo(*number, lo, hi));
 }
 
 bool AcceptsTypedCharacter(QChar c, QChar decimalPoint)

@@ -13,6 +13,9 @@
 // is not a whole number.
 std::optional<std::int32_t> ParseWholeNumber(QStringView text);
 
+// v brought within lo..hi, as a peg box confines its value; equal bounds confine nothing.
+std::int64_t ConfinedTo(std::int64_t v, std::int32_t lo, std::int32_t hi);
+
 // The text a peg box with bounds lo..hi shows once it loses the focus: a whole number beyond
 // the bounds becomes the nearest bound, in plain decimal; a whole number within them keeps the
 // player's writing ("+3", "07"); any other text stays as it is. Equal bounds confine nothing.

@@ -11,6 +11,7 @@
 #include <QGroupBox>
 
 #include <algorithm>
+#include <array>
 
 TForm1 *Form1 = nullptr;
 
