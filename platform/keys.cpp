@@ -1,8 +1,41 @@
 #include "keys.h"
 
 #include <QKeyEvent>
+#include <QKeySequence>
 
-bool IsCommand(const QKeyEvent &event)
+#include <algorithm>
+#include <iterator>
+
+namespace {
+// The standard shortcuts a one-line or multi-line editor acts on.
+constexpr QKeySequence::StandardKey EditorCommands[] = {
+    QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste, QKeySequence::Undo,
+    QKeySequence::Redo, QKeySequence::SelectAll, QKeySequence::Delete, QKeySequence::Backspace,
+    QKeySequence::DeleteStartOfWord, QKeySequence::DeleteEndOfWord, QKeySequence::DeleteEndOfLine,
+    QKeySequence::DeleteCompleteLine, QKeySequence::Deselect,
+    QKeySequence::MoveToNextChar, QKeySequence::MoveToPreviousChar,
+    QKeySequence::MoveToNextWord, QKeySequence::MoveToPreviousWord,
+    QKeySequence::MoveToNextLine, QKeySequence::MoveToPreviousLine,
+    QKeySequence::MoveToNextPage, QKeySequence::MoveToPreviousPage,
+    QKeySequence::MoveToStartOfLine, QKeySequence::MoveToEndOfLine,
+    QKeySequence::MoveToStartOfBlock, QKeySequence::MoveToEndOfBlock,
+    QKeySequence::MoveToStartOfDocument, QKeySequence::MoveToEndOfDocument,
+    QKeySequence::SelectNextChar, QKeySequence::SelectPreviousChar,
+    QKeySequence::SelectNextWord, QKeySequence::SelectPreviousWord,
+    QKeySequence::SelectNextLine, QKeySequence::SelectPreviousLine,
+    QKeySequence::SelectNextPage, QKeySequence::SelectPreviousPage,
+    QKeySequence::SelectStartOfLine, QKeySequence::SelectEndOfLine,
+    QKeySequence::SelectStartOfBlock, QKeySequence::SelectEndOfBlock,
+    QKeySequence::SelectStartOfDocument, QKeySequence::SelectEndOfDocument,
+};
+} // namespace
+
+QString TypedText(const QKeyEvent &event)
 {
-    return event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const bool command = std::any_of(std::begin(EditorCommands), std::end(EditorCommands),
+                                     [&event](QKeySequence::StandardKey key) { return event.matches(key); });
+    const Qt::KeyboardModifiers held = event.modifiers() & ~Qt::KeypadModifier;
+    if (command || held == Qt::ControlModifier || held == (Qt::ControlModifier | Qt::ShiftModifier))
+        return {};
+    return event.text();
 }

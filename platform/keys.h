@@ -1,7 +1,12 @@
 #pragma once
 
+#include <QString>
+
 class QKeyEvent;
 
-// Whether a key press is a command (copy, paste, select all …) rather than typing: it is held
-// with Ctrl, Alt or Meta. The controls filter what is typed and let commands through.
-bool IsCommand(const QKeyEvent &event);
+// The text a key press types into an editor, or nothing when the press is a command. Commands
+// are the shortcuts editors act on (select all, copy, cut, paste, undo, redo, the moves and
+// deletions; Shift+Insert, Ctrl+Insert and Shift+Delete among them, as the desktop binds
+// them), and keys held with Ctrl alone or Ctrl+Shift, which type nothing into an editor. Any
+// other key types its text, whatever else is held: Alt, AltGr, Super or Meta, Shift.
+QString TypedText(const QKeyEvent &event);

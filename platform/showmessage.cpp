@@ -1,37 +1,71 @@
 #include "showmessage.h"
 
 #include "applicationtitle.h"
+#include "tform.h"
 
+#include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 namespace {
-// A message box that places itself in the middle of its screen, whatever window is active.
+// A message box that centres its outer frame on its screen, whatever window is active. Its
+// own frame is known only once the window manager has framed it; until then the frame of the
+// window it belongs to stands in, as the same manager draws both alike, and the box is
+// centred again once if its own frame turns out otherwise.
 class CentredMessageBox : public QMessageBox
 {
 public:
     using QMessageBox::QMessageBox;
 
 protected:
-    void showEvent(QShowEvent *event) override
+    bool event(QEvent *event) override
     {
-        QMessageBox::showEvent(event);
-        const QRect available = screen()->availableGeometry();
-        QRect frame = frameGeometry();
-        frame.moveCenter(available.center());
-        move(frame.topLeft());
+        const bool handled = QMessageBox::event(event);
+        if (event->type() == QEvent::Show)
+            Centre(true);
+        else if (event->type() == QEvent::Move || event->type() == QEvent::Resize
+                 || event->type() == QEvent::WindowActivate)
+            Centre(false);
+        return handled;
     }
+
+private:
+    void Centre(bool first)
+    {
+        if (!windowHandle() || (!first && !pendingFrame))
+            return;
+        QMargins frame = windowHandle()->frameMargins();
+        pendingFrame = frame.isNull();
+        if (pendingFrame && parentWidget() && parentWidget()->windowHandle())
+            frame = parentWidget()->windowHandle()->frameMargins();
+        if (!first && frame == centredWith)
+            return;
+        centredWith = frame;
+        QRect outer = geometry().marginsAdded(frame);
+        outer.moveCenter(screen()->availableGeometry().center());
+        move(outer.topLeft());
+    }
+
+    bool pendingFrame = false;
+    QMargins centredWith;
 };
 } // namespace
 
 void ShowMessage(const QString &text)
 {
-    CentredMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), text);
+    // The box belongs to the main window, so that desktops keep it over the game.
+    const QPointer<QWidget> owner = TForm::MainForm();
+    CentredMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), text, QMessageBox::NoButton, owner);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     QPushButton *ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.exec();
+    // Without a window manager nothing hands the keyboard back once the box is gone.
+    if (owner && owner->isVisible())
+        owner->activateWindow();
 }

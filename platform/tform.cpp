@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -25,7 +26,14 @@ QFont FontOf(const QString &family, QFont::StyleHint style, int pixelHeight)
 }
 
 const QString WindowFontFamily = QStringLiteral("MS Sans Serif");
+
+TForm *mainForm = nullptr;
 } // namespace
+
+TForm *TForm::MainForm()
+{
+    return mainForm;
+}
 
 TForm::TForm(int ppi)
     : client(new QWidget)
@@ -47,6 +55,14 @@ TForm::TForm(int ppi)
     client->setForegroundRole(QPalette::WindowText);
     client->setAutoFillBackground(true);
     setWidget(client);
+    if (!mainForm)
+        mainForm = this;
+}
+
+TForm::~TForm()
+{
+    if (mainForm == this)
+        mainForm = nullptr;
 }
 
 int TForm::Scaled(int designPixels) const
@@ -68,6 +84,38 @@ void TForm::SetBounds(int left, int top, int width, int height)
 {
     move(left, top);
     resize(width, height);
+    outerSize = QSize(width, height);
+    FitOuterSize();
+}
+
+void TForm::FitOuterSize()
+{
+    if (outerSize.isEmpty() || !windowHandle() || !isVisible())
+        return;
+    // No margins yet: the window manager has not framed the window, or there is none, and then
+    // the window is its own outer size.
+    const QMargins frame = windowHandle()->frameMargins();
+    if (frame.isNull())
+        return;
+    resize(outerSize.shrunkBy(frame));
+    outerSize = QSize();
+}
+
+bool TForm::event(QEvent *event)
+{
+    const bool handled = QScrollArea::event(event);
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::UpdateRequest:
+    case QEvent::WindowActivate:
+        FitOuterSize();
+        break;
+    default:
+        break;
+    }
+    return handled;
 }
 
 void TForm::FitScrollRange()

@@ -20,6 +20,7 @@ public:
 
     // pixelsPerInch 0 takes the screen's logical resolution.
     explicit TForm(int pixelsPerInch = 0);
+    ~TForm() override;
 
     // Where the controls go; their positions are relative to it.
     QWidget *Client() const { return client; }
@@ -36,18 +37,29 @@ public:
     // A font of the given family and designed height, falling back to the desktop's face of
     // that style when the family is missing.
     QFont DesignFont(const QString &family, QFont::StyleHint style, int designHeight) const;
-    // The window's position on the screen and its size, as they stand.
+    // The window's position on the screen and its outer size, the window manager's frame
+    // included. The frame is known only once the window is on screen: until then the size is
+    // taken for the client area, and it is made the outer size as soon as the frame is known,
+    // once, before the window shows its first frame where the desktop allows it.
     void SetBounds(int left, int top, int width, int height);
     // Takes the extent of the placed controls as the area that scroll bars must reach.
     void FitScrollRange();
+
+    // The application's main window: the first form created that still exists. Messages
+    // belong to it.
+    static TForm *MainForm();
 
 protected:
     // The program ends with its window: closing it ends the event loop, and with it any
     // message box still up.
     void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
+    void FitOuterSize();
+
     QWidget *client;
+    QSize outerSize;      // still to be fitted once the frame is known; empty once fitted
     int pixelsPerInch;
     int textHeight;
     int designTextHeight;

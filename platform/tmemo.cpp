@@ -5,7 +5,11 @@
 
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QScopedValueRollback>
 #include <QTextBlock>
+
+#include <algorithm>
+#include <limits>
 
 int LengthOf(const QString &text)
 {
@@ -41,6 +45,14 @@ QString Normalized(QString text)
 TMemo::TMemo(QWidget *parent)
     : QPlainTextEdit(parent)
 {
+    // The limit is held on the document itself, whatever route its text changed by: each
+    // change reports where it added text, and what grew past the limit is taken back from the
+    // end of that addition.
+    connect(document(), &QTextDocument::contentsChange, this, [this](int from, int, int added) {
+        changeFrom = from;
+        changeEnd = from + added;
+    });
+    connect(document(), &QTextDocument::contentsChanged, this, &TMemo::HoldToMaxLength);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -52,6 +64,42 @@ TMemo::TMemo(QWidget *parent)
 void TMemo::SetMaxLength(int length)
 {
     maxLength = length;
+    knownLength = Length();
+}
+
+void TMemo::SetText(const QString &text)
+{
+    {
+        const QScopedValueRollback guard(holding, true);
+        setPlainText(text);
+    }
+    knownLength = Length();
+}
+
+void TMemo::HoldToMaxLength()
+{
+    const int length = Length();
+    const int excess = std::min(length - maxLength, length - knownLength);
+    if (maxLength <= 0 || holding || excess <= 0) {
+        knownLength = length;
+        return;
+    }
+    QTextDocument *doc = document();
+    const int end = std::clamp(changeEnd, 0, doc->characterCount() - 1);
+    int start = end;
+    for (int taken = 0; taken < excess && start > std::max(changeFrom, 0);) {
+        --start;
+        taken += doc->characterAt(start) == QChar::ParagraphSeparator ? 2 : 1;
+    }
+    if (start < end) {
+        const QScopedValueRollback guard(holding, true);
+        QTextCursor cut(doc);
+        cut.setPosition(start);
+        cut.setPosition(end, QTextCursor::KeepAnchor);
+        cut.removeSelectedText();
+        Beep();
+    }
+    knownLength = Length();
 }
 
 int TMemo::Length() const
@@ -76,27 +124,65 @@ QString TMemo::Line(int k) const
 
 void TMemo::AddLine(const QString &text)
 {
-    QTextCursor cursor(document());
+    QTextDocument *doc = document();
+    QTextCursor cursor(doc);
     cursor.movePosition(QTextCursor::End);
-    const bool lastLineEmpty = document()->lastBlock().length() == 1;
+    const bool lastLineEmpty = doc->lastBlock().length() == 1;
     const QString line = Normalized(text);
-    const QString added = lastLineEmpty ? line + u'\n' : u'\n' + line;
-    cursor.insertText(CutToLength(added, maxLength - Length()));
+    const QString added = CutToLength(lastLineEmpty ? line + u'\n' : u'\n' + line, Room());
+    const int lineStart = cursor.position() + (lastLineEmpty ? 0 : 1);
+    cursor.insertText(added);
     setTextCursor(cursor); // which also scrolls the new line into view
+    if (!added.isEmpty()) {
+        doc->findBlock(lineStart).setUserState(lineMark);
+        if (added.endsWith(u'\n'))
+            doc->lastBlock().setUserState(Unmarked);
+    }
 }
 
 void TMemo::DeleteLine(int k)
 {
     if (k < 0 || k >= LineCount())
         return;
-    const QTextBlock block = document()->findBlockByNumber(k);
+    DeleteBlock(document()->findBlockByNumber(k));
+}
+
+void TMemo::DeleteBlock(const QTextBlock &block)
+{
     QTextCursor cursor(block);
     const QTextBlock next = block.next();
+    // The block that stands in the deleted one's place keeps the mark it had.
+    const int nextMark = next.isValid() ? next.userState() : Unmarked;
     if (next.isValid())
         cursor.setPosition(next.position(), QTextCursor::KeepAnchor);
     else
         cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
     cursor.removeSelectedText();
+    cursor.block().setUserState(nextMark);
+}
+
+int TMemo::MarkOf(int k) const
+{
+    if (k < 0 || k >= LineCount())
+        return Unmarked;
+    return std::max(Unmarked, document()->findBlockByNumber(k).userState());
+}
+
+void TMemo::DeleteLinesMarked(int mark)
+{
+    if (mark == Unmarked)
+        return;
+    for (QTextBlock block = document()->lastBlock(); block.isValid();) {
+        const QTextBlock previous = block.previous();
+        if (block.userState() == mark)
+            DeleteBlock(block);
+        block = previous;
+    }
+}
+
+int TMemo::Room() const
+{
+    return maxLength > 0 ? maxLength - Length() : std::numeric_limits<int>::max() / 2;
 }
 
 int TMemo::RoomReplacingSelection() const
@@ -104,7 +190,7 @@ int TMemo::RoomReplacingSelection() const
     // A selection spanning blocks reads back with U+2029 for each break.
     QString selected = textCursor().selectedText();
     selected.replace(QChar::ParagraphSeparator, u'\n');
-    return maxLength - Length() + LengthOf(selected);
+    return Room() + LengthOf(selected);
 }
 
 void TMemo::InsertWithinLimit(QString text)
@@ -122,9 +208,9 @@ void TMemo::keyPressEvent(QKeyEvent *event)
     QString typed;
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         typed = QStringLiteral("\n"); // with Shift too: every break starts a line
-    else if (!IsCommand(*event) && !event->text().isEmpty()
-             && !event->text().front().isNull() && event->text().front().category() != QChar::Other_Control)
-        typed = event->text();
+    else if (const QString text = TypedText(*event);
+             !text.isEmpty() && !text.front().isNull() && text.front().category() != QChar::Other_Control)
+        typed = text;
     if (typed.isEmpty()) {
         QPlainTextEdit::keyPressEvent(event);
         return;

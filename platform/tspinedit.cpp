@@ -104,7 +104,7 @@ void TSpinEdit::keyPressEvent(QKeyEvent *event)
     default:
         break;
     }
-    if (!IsCommand(*event) && !Typeable(event->text())) {
+    if (!Typeable(TypedText(*event))) {
         Beep();
         event->accept();
         return;
@@ -126,7 +126,12 @@ void TSpinEdit::inputMethodEvent(QInputMethodEvent *event)
 
 void TSpinEdit::focusOutEvent(QFocusEvent *event)
 {
-    if (const QString after = TextAfterLeaving(text(), minValue, maxValue); after != text())
+    // Only a move to another control confines the text: the field's own context menu, or
+    // another window taking the keyboard, leaves the focus with the field.
+    const bool leftForAnotherControl =
+        event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason;
+    if (const QString after = TextAfterLeaving(text(), minValue, maxValue);
+        leftForAnotherControl && after != text())
         setText(after);
     QLineEdit::focusOutEvent(event);
 }

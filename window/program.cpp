@@ -2,6 +2,9 @@
 
 #include <QGuiApplication>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 void SetUpApplication()
 {
@@ -13,4 +16,11 @@ void SetUpApplication()
     for (const int size : {16, 32, 48, 64})
         icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
     QGuiApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(DEVINOR_APP_ID), icon));
+
+    // Qt's own texts (the editors' context menus) in the desktop's language, where Qt has a
+    // translation for it; the game's texts are French whatever the language.
+    auto *qtTexts = new QTranslator(QCoreApplication::instance());
+    if (qtTexts->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qtTexts);
 }

@@ -10,7 +10,6 @@
 
 #include <QGroupBox>
 
-#include <algorithm>
 #include <array>
 
 TForm1 *Form1 = nullptr;
@@ -59,8 +58,9 @@ TForm1::TForm1(int pixelsPerInch)
     NewPlay->setAccessibleDescription(QStringLiteral("Effacer cette partie et tirer un nouveau code"));
     Quit->setAccessibleDescription(QStringLiteral("Fermer le jeu"));
     Result->setFont(DesignFont(QStringLiteral("Courier New"), QFont::TypeWriter, 13));
-    Result->setPlainText(QStringLiteral("\n"));
+    Result->SetText(QStringLiteral("\n"));
     Result->SetMaxLength(1);
+    Result->SetLineMark(1);
 
     setTabOrder(Valid, Quit);
     setTabOrder(Quit, Pion1);
@@ -107,6 +107,10 @@ void TForm1::QuitClick(QObject *)
 void TForm1::ValidClick(QObject *)
 {
     PlayAttempt();
+    // A turn that leaves no attempt counted was won and began a new game: the won game's lines
+    // stay for good, and the new game's lines get a mark of their own.
+    if (TryCount == 0)
+        Result->SetLineMark(Result->LineMark() + 1);
 }
 
 void TForm1::AbandClick(QObject *)
@@ -116,12 +120,9 @@ void TForm1::AbandClick(QObject *)
 
 void TForm1::NewPlayClick(QObject *)
 {
-    // The current game's lines are the last TryCount lines of the record: after a win the won
-    // game's lines stand above them and stay. Line 0 is never removed.
-    const long long lines = Result->LineCount();
-    const long long first = std::max<long long>(1, lines - TryCount);
-    for (long long k = lines - 1; k >= first; --k)
-        Result->DeleteLine(static_cast<int>(k));
+    // Exactly the lines appended for the current game go, wherever they stand: a won game's
+    // lines, the player's own notes and line 0 stay.
+    Result->DeleteLinesMarked(Result->LineMark());
     InitPlay();
 }
 

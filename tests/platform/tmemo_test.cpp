@@ -20,7 +20,7 @@ class Record : public testing::Test
 protected:
     void SetUp() override
     {
-        memo.setPlainText(QStringLiteral("\n"));
+        memo.SetText(QStringLiteral("\n"));
         memo.SetMaxLength(1);
         memo.resize(433, 289);
         memo.show();
@@ -86,7 +86,7 @@ TEST_F(Record, HoldsTypingPastingAndAppendedLinesToItsMaximumLength)
          "\n  1: 1  1  1  1  1  1    0 noir(s) et 0 blanc(s)"},
     };
     for (const Budget &b : cases) {
-        memo.setPlainText(QStringLiteral("\n"));
+        memo.SetText(QStringLiteral("\n"));
         memo.SetMaxLength(b.maxLength);
         PutCursorAtEnd();
         const std::string_view action = b.action;
@@ -109,7 +109,7 @@ TEST_F(Record, HoldsTypingPastingAndAppendedLinesToItsMaximumLength)
 
 TEST_F(Record, FreesTheRoomOfTheSelectionTextReplaces)
 {
-    memo.setPlainText(QStringLiteral("\nabc"));
+    memo.SetText(QStringLiteral("\nabc"));
     memo.SetMaxLength(5);
     QTextCursor cursor = memo.textCursor();
     cursor.setPosition(1);
@@ -166,7 +166,7 @@ TEST_F(Record, DeletesALineWithItsBreak)
         {"", 0, ""},
     };
     for (const Deletion &d : cases) {
-        memo.setPlainText(QString::fromUtf8(d.before));
+        memo.SetText(QString::fromUtf8(d.before));
         memo.DeleteLine(d.line);
         EXPECT_EQ(memo.toPlainText(), QString::fromUtf8(d.after)) << d.before << " line " << d.line;
     }
