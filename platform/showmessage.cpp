@@ -46,7 +46,8 @@ private:
         centredWith = frame;
         QRect outer = geometry().marginsAdded(frame);
         outer.moveCenter(screen()->availableGeometry().center());
-        move(outer.topLeft());
+        // Placed by its client area, which needs no knowledge of the frame to stand right.
+        setGeometry(outer.marginsRemoved(frame));
     }
 
     bool pendingFrame = false;

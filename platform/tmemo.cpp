@@ -232,14 +232,18 @@ void TMemo::keyPressEvent(QKeyEvent *event)
 
 void TMemo::inputMethodEvent(QInputMethodEvent *event)
 {
-    const QString commit = event->commitString();
-    if (commit.isEmpty() || LengthOf(Normalized(commit)) <= RoomReplacingSelection()) {
+    // Composed text arrives as a keyboard would type it, one character after another: what
+    // fits is taken, the rest is refused with a beep.
+    const QString commit = Normalized(event->commitString());
+    const QString fitting = CutToLength(commit, RoomReplacingSelection());
+    if (fitting.size() == commit.size()) {
         QPlainTextEdit::inputMethodEvent(event);
         return;
     }
     Beep();
-    QInputMethodEvent withoutCommit(event->preeditString(), event->attributes());
-    QPlainTextEdit::inputMethodEvent(&withoutCommit);
+    QInputMethodEvent cut(event->preeditString(), event->attributes());
+    cut.setCommitString(fitting, event->replacementStart(), event->replacementLength());
+    QPlainTextEdit::inputMethodEvent(&cut);
 }
 
 void TMemo::insertFromMimeData(const QMimeData *source)

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QContextMenuEvent>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -67,6 +68,73 @@ TEST_F(PegBox, TakesDigitsSignsAndTheSeparatorFromTheKeyboardAndBeepsAtTheRest)
         EXPECT_EQ(box->text(), QString::fromUtf16(t.text)) << QString::fromUtf16(t.keys).toStdString();
         EXPECT_EQ(BeepCount() - before, t.beeps) << QString::fromUtf16(t.keys).toStdString();
     }
+}
+
+struct ModifiedKey
+{
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char16_t *keyText;
+    const char16_t *text; // the box's text afterwards, from "3" with the cursor at its end
+    int beeps;
+};
+
+TEST_F(PegBox, FiltersEveryKeyThatTypesWhateverIsHeldAndLetsItsShortcutsThrough)
+{
+    QApplication::clipboard()->setText(QStringLiteral("x5"));
+    const ModifiedKey cases[] = {
+        {Qt::Key_A, Qt::AltModifier, u"a", u"3", 1},
+        {Qt::Key_B, Qt::MetaModifier, u"b", u"3", 1},
+        {Qt::Key_C, Qt::AltModifier | Qt::ShiftModifier, u"C", u"3", 1},
+        {Qt::Key_E, Qt::GroupSwitchModifier, u"€", u"3", 1},        // AltGr+E
+        {Qt::Key_4, Qt::AltModifier, u"4", u"34", 0},                     // a digit is a digit
+        {Qt::Key_Minus, Qt::ShiftModifier | Qt::MetaModifier, u"-", u"3-", 0},
+        {Qt::Key_A, Qt::ControlModifier, u"", u"3", 0},             // select all
+        {Qt::Key_V, Qt::ControlModifier, u"", u"3x5", 0},           // paste, unfiltered
+        {Qt::Key_Insert, Qt::ShiftModifier, u"", u"3x5", 0},              // paste, unfiltered
+        {Qt::Key_Q, Qt::ControlModifier | Qt::ShiftModifier, u"Q", u"3", 0}, // types nothing
+        {Qt::Key_Backspace, Qt::NoModifier, u"\b", u"", 0},
+    };
+    for (const ModifiedKey &k : cases) {
+        box->setText(QStringLiteral("3"));
+        box->setFocus(Qt::OtherFocusReason);
+        box->end(false);
+        const int before = BeepCount();
+        QTest::sendKeyEvent(QTest::Press, box, k.key, QString::fromUtf16(k.keyText), k.modifiers);
+        QTest::sendKeyEvent(QTest::Release, box, k.key, QString::fromUtf16(k.keyText), k.modifiers);
+        const std::string what = QKeySequence(k.key | k.modifiers).toString().toStdString();
+        EXPECT_EQ(box->text(), QString::fromUtf16(k.text)) << what;
+        EXPECT_EQ(BeepCount() - before, k.beeps) << what;
+    }
+    // Undo takes back the paste, a shortcut as well.
+    box->setText(QStringLiteral("3"));
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box->text(), QStringLiteral("3"));
+}
+
+TEST_F(PegBox, KeepsItsTextWhileItsContextMenuOrAnotherWindowHasTheKeyboard)
+{
+    TypeOver(QStringLiteral("9"));
+    QContextMenuEvent menuRequest(QContextMenuEvent::Mouse, QPoint(5, 5), box->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(box, &menuRequest);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    EXPECT_EQ(box->text(), QStringLiteral("9"));
+    QApplication::activePopupWidget()->close();
+    QTRY_VERIFY(box->hasFocus());
+    EXPECT_EQ(box->text(), QStringLiteral("9"));
+
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+    EXPECT_EQ(box->text(), QStringLiteral("9"));
+
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(box->hasFocus());
+    LeaveBox();
+    EXPECT_EQ(box->text(), QStringLiteral("7"));
 }
 
 TEST_F(PegBox, TakesTheDecimalSeparatorOfItsLocale)

@@ -1,5 +1,6 @@
 #include "modalcloser.h"
 #include "pegcolours.h"
+#include "program.h"
 #include "showmessage.h"
 #include "tbutton.h"
 #include "tform1.h"
@@ -8,14 +9,54 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QGroupBox>
+#include <QMenu>
 #include <QMessageBox>
+#include <QTranslator>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 
 namespace {
+
+// The texts of an editor's context menu, without accelerator marks or shortcuts.
+QStringList MenuTexts(QWidget *editor)
+{
+    QStringList texts;
+    std::unique_ptr<QMenu> menu(qobject_cast<QLineEdit *>(editor)
+                                    ? qobject_cast<QLineEdit *>(editor)->createStandardContextMenu()
+                                    : qobject_cast<QPlainTextEdit *>(editor)->createStandardContextMenu());
+    for (const QAction *action : menu->actions())
+        if (!action->isSeparator())
+            texts << action->text().section(u'\t', 0, 0).remove(u'&');
+    return texts;
+}
+
+TEST(DesktopLanguage, GivesQtsOwnTextsInTheDesktopsLanguageAndKeepsTheGameFrench)
+{
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    SetUpApplication();
+    TForm1 form;
+    const QStringList expected{QStringLiteral("Annuler"), QStringLiteral("Couper"), QStringLiteral("Copier"),
+                               QStringLiteral("Coller"), QStringLiteral("Supprimer"),
+                               QStringLiteral("Tout sélectionner")};
+    for (QWidget *editor : {static_cast<QWidget *>(form.Pion1), static_cast<QWidget *>(form.Result)}) {
+        const QStringList texts = MenuTexts(editor);
+        for (const QString &text : expected)
+            EXPECT_TRUE(texts.contains(text)) << text.toStdString() << " in " << texts.join(u',').toStdString();
+    }
+    EXPECT_EQ(form.GroupBox1->title(), QStringLiteral("Votre propostion"));
+
+    for (QTranslator *translator : QCoreApplication::instance()->findChildren<QTranslator *>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    QLocale::setDefault(QLocale::c());
+    EXPECT_TRUE(MenuTexts(form.Result).contains(QStringLiteral("Paste")));
+}
 
 QAccessibleInterface *Accessible(QObject *object)
 {

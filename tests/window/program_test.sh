@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The game as a whole program: it opens its window on a real X server, ends with status 0 when
 # "Quitter" is pressed from the keyboard, reads no command line, and without a display says so
-# in one line.
+# in one line, and once a message closes it takes the keyboard back with no window manager.
 set -euo pipefail
 game=$1
 run=$2
@@ -32,6 +32,31 @@ set -e
   xdotool key Tab Return
   for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
   kill -0 "$pid" 2>/dev/null && { kill "$pid"; fail "still running after Quitter"; }
+  wait "$pid" || fail "exit status $?"
+' program "$game"
+# With no window manager, a message closes and the keyboard comes back to the game: real keys,
+# through the X server's focus, walk from "Abandon" to "Quitter" and press it.
+"$with_xvfb" bash -c '
+  set -euo pipefail
+  fail() { echo "FAIL: $*" >&2; exit 1; }
+  "$1" >/dev/null 2>&1 &
+  pid=$!
+  window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" --name "^Devinor$" | head -n 1)
+  [ -n "$window" ] || fail "no window named Devinor"
+  xdotool windowfocus --sync "$window"
+  sleep 0.3
+  xdotool key Tab Tab Tab Tab Tab Tab Tab Tab Tab Return   # Abandon
+  for _ in $(seq 100); do
+    [ "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)" -ge 2 ] && break
+    sleep 0.05
+  done
+  [ "$(xdotool search --onlyvisible --pid "$pid" | wc -l)" -ge 2 ] || fail "no message box"
+  xdotool key Return                                        # OK
+  sleep 0.3
+  [ "$(xdotool getwindowfocus)" = "$window" ] || fail "the game has not the keyboard after the message"
+  xdotool key Tab Tab Tab Return                            # Historique, Validation, Quitter
+  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$pid" 2>/dev/null && { kill "$pid"; fail "keys after the message did not reach the game"; }
   wait "$pid" || fail "exit status $?"
 ' program "$game"
 echo "program test passed"

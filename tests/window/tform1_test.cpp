@@ -8,15 +8,21 @@
 #include "tspinedit.h"
 #include "typing.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QMimeData>
 #include <QGroupBox>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -211,6 +217,185 @@ TEST_F(MainWindow, NewGameAfterAWinKeepsTheWonGamesLines)
     Click(form->NewPlay);
     EXPECT_EQ(form->Result->LineCount(), 4);
     EXPECT_TRUE(form->Result->Line(3).startsWith(QStringLiteral("  3: 1  1  1  1  1  1    6 noir(s)")));
+}
+
+// A route by which text can reach the record, and what it carries.
+struct Route
+{
+    const char *name;
+    bool refusalBeeps; // keys beep at what they cannot type; pasted text is cut silently
+    std::function<void(TMemo *, const QString &)> bring;
+};
+
+// Keys typed one by one, each with the given modifiers and its character as text.
+void TypeHolding(TMemo *record, const QString &text, Qt::KeyboardModifiers held)
+{
+    for (const QChar c : text) {
+        QTest::sendKeyEvent(QTest::Press, record, Qt::Key_X, QString(c), held);
+        QTest::sendKeyEvent(QTest::Release, record, Qt::Key_X, QString(c), held);
+    }
+}
+
+TEST_F(MainWindow, KeepsEveryAttemptLineWholeWhateverRouteFilledTheRecord)
+{
+    const auto paste = [](TMemo *record, const QString &text, auto how) {
+        QApplication::clipboard()->setText(text);
+        how(record);
+    };
+    const Route routes[] = {
+        {"Alt", true, [](TMemo *r, const QString &t) { TypeHolding(r, t, Qt::AltModifier); }},
+        {"Super", true, [](TMemo *r, const QString &t) { TypeHolding(r, t, Qt::MetaModifier); }},
+        {"AltGr", true, [](TMemo *r, const QString &t) { TypeHolding(r, t, Qt::GroupSwitchModifier); }},
+        {"Alt+Shift", true, [](TMemo *r, const QString &t) { TypeHolding(r, t.toUpper(), Qt::AltModifier | Qt::ShiftModifier); }},
+        {"input method", true, [](TMemo *r, const QString &t) {
+             for (qsizetype i = 0; i < t.size(); i += 10) {
+                 QInputMethodEvent commit;
+                 commit.setCommitString(t.mid(i, 10));
+                 QApplication::sendEvent(r, &commit);
+             }
+         }},
+        {"Ctrl+V", false, [&](TMemo *r, const QString &t) {
+             paste(r, t, [](TMemo *m) { QTest::keyClick(m, Qt::Key_V, Qt::ControlModifier); });
+         }},
+        {"Shift+Insert", false, [&](TMemo *r, const QString &t) {
+             paste(r, t, [](TMemo *m) { QTest::keyClick(m, Qt::Key_Insert, Qt::ShiftModifier); });
+         }},
+        {"context menu", false, [&](TMemo *r, const QString &t) {
+             paste(r, t, [](TMemo *m) {
+                 std::unique_ptr<QMenu> menu(m->createStandardContextMenu());
+                 QAction *action = menu->findChild<QAction *>(QStringLiteral("edit-paste"));
+                 ASSERT_TRUE(action);
+                 action->trigger();
+             });
+         }},
+        {"drop", false, [](TMemo *r, const QString &t) {
+             QMimeData data;
+             data.setText(t);
+             const QPointF end = r->viewport()->rect().bottomRight() - QPoint(2, 2);
+             QDragEnterEvent enter(end.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(r->viewport(), &enter);
+             QDropEvent drop(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(r->viewport(), &drop);
+         }},
+        {"assistive tool", true, [](TMemo *r, const QString &t) {
+             QAccessibleEditableTextInterface *text = QAccessible::queryAccessibleInterface(r)->editableTextInterface();
+             ASSERT_TRUE(text);
+             text->insertText(r->document()->characterCount() - 1, t);
+         }},
+    };
+    for (const Route &route : routes) {
+        form = std::make_unique<TForm1>();
+        form->show();
+        Activate();
+        HiddenCode = Code("777777");
+        const int before = BeepCount();
+        route.bring(form->Result, QString(300, u'x')); // before any attempt: no room at all
+        EXPECT_EQ(RecordText(), QStringLiteral("\n")) << route.name;
+        Click(form->Valid);
+        form->Result->setFocus();
+        form->Result->moveCursor(QTextCursor::End);
+        route.bring(form->Result, QString(300, u'x'));
+        EXPECT_EQ(form->Result->Length(), form->Result->MaxLength()) << route.name;
+        EXPECT_EQ(BeepCount() > before, route.refusalBeeps) << route.name;
+        Click(form->Valid);
+        EXPECT_EQ(form->Result->Line(form->Result->LineCount() - 1),
+                  QStringLiteral("  2: 1  1  1  1  1  1    0 noir(s) et 0 blanc(s)")) << route.name;
+    }
+}
+
+TEST_F(MainWindow, NewGameRemovesExactlyTheCurrentGamesLinesAndKeepsThePlayersNotes)
+{
+    HiddenCode = Code("777777");
+    const auto typeInRecord = [this](const QString &text) {
+        form->Result->setFocus();
+        form->Result->moveCursor(QTextCursor::End);
+        TypeText(form->Result, text);
+    };
+    Click(form->Valid);
+    typeInRecord(QStringLiteral("note"));
+    Click(form->Valid);
+    typeInRecord(QStringLiteral("\n"));
+    QTest::keyClick(form->Result, Qt::Key_Return);
+    typeInRecord(QStringLiteral("fin"));
+    // The player edits the first attempt line: it stays the program's line.
+    QTextCursor cursor(form->Result->document()->findBlockByNumber(1));
+    cursor.insertText(QStringLiteral("!"));
+    ASSERT_EQ(RecordText(), QStringLiteral("\n!  1: 1  1  1  1  1  1    0 noir(s) et 0 blanc(s)\nnote\n"
+                                           "  2: 1  1  1  1  1  1    0 noir(s) et 0 blanc(s)\nfin"));
+
+    Click(form->NewPlay);
+    EXPECT_EQ(RecordText(), QStringLiteral("\nnote\nfin"));
+    HiddenCode = Code("777777");
+    Click(form->Valid);
+    EXPECT_EQ(form->Result->Line(3), QStringLiteral("  1: 1  1  1  1  1  1    0 noir(s) et 0 blanc(s)"));
+    // The last line goes with its text only: the break before it stays, as any line's would.
+    Click(form->NewPlay);
+    EXPECT_EQ(RecordText(), QStringLiteral("\nnote\nfin\n"));
+}
+
+TEST_F(MainWindow, MovesAmongTheGroupsControlsWithTheArrowKeysOnAButton)
+{
+    const std::vector<std::pair<Qt::Key, QWidget *>> moves{
+        {Qt::Key_Left, form->Aband},   {Qt::Key_Up, form->NewPlay}, {Qt::Key_Up, form->Pion6},
+        {Qt::Key_Right, form->NewPlay}, {Qt::Key_Down, form->Aband}, {Qt::Key_Right, form->Valid},
+        {Qt::Key_Down, form->Quit},    {Qt::Key_Right, form->Pion1},
+    };
+    ASSERT_EQ(QApplication::focusWidget(), form->Valid);
+    for (const auto &[key, expected] : moves) {
+        QWidget *from = QApplication::focusWidget();
+        // A peg box steps with Up and Down; the test moves on from it by Tab order instead.
+        if (from == form->Pion6) {
+            form->NewPlay->setFocus(Qt::TabFocusReason);
+            from = form->NewPlay;
+            QTest::keyClick(from, Qt::Key_Left);
+            EXPECT_EQ(QApplication::focusWidget(), form->Pion6);
+            form->NewPlay->setFocus(Qt::TabFocusReason);
+            continue;
+        }
+        QTest::keyClick(from, key);
+        EXPECT_EQ(QApplication::focusWidget(), expected) << from->accessibleName().toStdString();
+    }
+    EXPECT_NE(QApplication::focusWidget(), form->Result);
+}
+
+TEST_F(MainWindow, PressesTheFocusedButtonAtEachAutoRepeatOfAHeldKey)
+{
+    HiddenCode = Code("777777");
+    const auto send = [this](QEvent::Type type, Qt::Key key, const QString &text, bool repeat) {
+        QKeyEvent event(type, key, Qt::NoModifier, text, repeat);
+        QApplication::sendEvent(form->Valid, &event);
+    };
+    send(QEvent::KeyPress, Qt::Key_Return, QStringLiteral("\r"), false);
+    for (int i = 0; i < 3; ++i) {
+        send(QEvent::KeyRelease, Qt::Key_Return, QStringLiteral("\r"), true);
+        send(QEvent::KeyPress, Qt::Key_Return, QStringLiteral("\r"), true);
+    }
+    send(QEvent::KeyRelease, Qt::Key_Return, QStringLiteral("\r"), false);
+    EXPECT_EQ(TryCount, 4u);
+
+    send(QEvent::KeyPress, Qt::Key_Space, QStringLiteral(" "), false);
+    EXPECT_EQ(TryCount, 4u);
+    for (int i = 0; i < 2; ++i) {
+        send(QEvent::KeyRelease, Qt::Key_Space, QStringLiteral(" "), true);
+        send(QEvent::KeyPress, Qt::Key_Space, QStringLiteral(" "), true);
+    }
+    send(QEvent::KeyRelease, Qt::Key_Space, QStringLiteral(" "), false);
+    EXPECT_EQ(TryCount, 7u);
+    EXPECT_FALSE(form->Valid->isDown());
+}
+
+TEST_F(MainWindow, ShowsEachMessageAsTheMainWindowsOwnAndTakesTheKeyboardBackAfter)
+{
+    ModalCloser closer(ModalCloser::Dismiss::Enter);
+    closer.whileShown = [this] {
+        QWidget *box = QApplication::activeModalWidget();
+        EXPECT_EQ(box->parentWidget(), form.get());
+        EXPECT_EQ(box->windowHandle()->transientParent(), form->windowHandle());
+    };
+    Click(form->Aband);
+    ASSERT_EQ(closer.seen.size(), 1u);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    EXPECT_EQ(QApplication::focusWidget(), form->Aband);
 }
 
 TEST_F(MainWindow, RunsTheTabOrderThroughTheBoxesToTheRecordAndBack)

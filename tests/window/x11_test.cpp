@@ -1,0 +1,101 @@
+// The window and its messages on a real X server, under a window manager or with none: what
+// the offscreen platform cannot show (frames, activation, the X selection).
+#include "codes.h"
+#include "gamestate.h"
+#include "modalcloser.h"
+#include "tbutton.h"
+#include "tform1.h"
+#include "tmemo.h"
+#include "tspinedit.h"
+#include "typing.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class OnX : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        form = std::make_unique<TForm1>();
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    std::unique_ptr<TForm1> form;
+};
+
+using UnderAWindowManager = OnX;
+
+TEST_F(UnderAWindowManager, OpensAtItsPlaceWithItsOuterSizeFrameIncluded)
+{
+    QTRY_VERIFY_WITH_TIMEOUT(!form->windowHandle()->frameMargins().isNull(), 5000);
+    QTRY_COMPARE(form->frameGeometry(), QRect(276, 117, 476, 480));
+}
+
+TEST_F(UnderAWindowManager, CentresEachMessageByItsFrameOverTheGame)
+{
+    ModalCloser closer(ModalCloser::Dismiss::Enter);
+    QRect frame;
+    closer.whileShown = [&] {
+        QWidget *box = QApplication::activeModalWidget();
+        EXPECT_EQ(box->windowHandle()->transientParent(), form->windowHandle());
+        QTRY_VERIFY_WITH_TIMEOUT(!box->windowHandle()->frameMargins().isNull(), 5000);
+        QTest::qWait(100); // the window manager's last word on where the box stands
+        frame = box->frameGeometry();
+    };
+    QTest::mouseClick(form->Aband, Qt::LeftButton);
+    ASSERT_EQ(closer.seen.size(), 1u);
+    const QPointF screenCentre = QRectF(form->screen()->availableGeometry()).center();
+    const QPointF boxCentre = QRectF(frame).center();
+    EXPECT_LE((boxCentre - screenCentre).manhattanLength(), 1.0) << frame.x() << "," << frame.y() << " "
+                                                                  << frame.width() << "x" << frame.height();
+}
+
+// After a message the window has the keyboard again: Tab selects a box's text, and leaving a
+// box confines it.
+TEST_F(OnX, TakesTheKeyboardBackWhenAMessageCloses)
+{
+    {
+        ModalCloser closer(ModalCloser::Dismiss::Enter);
+        QTest::mouseClick(form->Aband, Qt::LeftButton);
+        ASSERT_EQ(closer.seen.size(), 1u);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(form->isActiveWindow(), 5000);
+    form->Pion1->setText(QStringLiteral("25"));
+    form->Pion2->setText(QStringLiteral("36"));
+    QTest::keyClick(form->Aband, Qt::Key_Backtab, Qt::ShiftModifier); // to NewPlay
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), form->Pion6);
+    EXPECT_EQ(form->Pion6->selectedText(), form->Pion6->text());
+    form->Pion1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form->Pion1, Qt::Key_Tab);
+    EXPECT_EQ(form->Pion1->text(), QStringLiteral("7"));
+    EXPECT_EQ(form->Pion2->selectedText(), QStringLiteral("36"));
+}
+
+TEST_F(OnX, HoldsTheRecordsLimitOnAMiddleClickPaste)
+{
+    ASSERT_TRUE(QApplication::clipboard()->supportsSelection());
+    HiddenCode = Code("777777");
+    QTest::mouseClick(form->Valid, Qt::LeftButton);
+    QApplication::clipboard()->setText(QString(300, u'x'), QClipboard::Selection);
+    const QPoint end = form->Result->viewport()->rect().bottomRight() - QPoint(4, 4);
+    QTest::mouseClick(form->Result->viewport(), Qt::MiddleButton, {}, end);
+    EXPECT_EQ(form->Result->Length(), form->Result->MaxLength());
+    QTest::mouseClick(form->Valid, Qt::LeftButton);
+    EXPECT_EQ(form->Result->Line(form->Result->LineCount() - 1),
+              QStringLiteral("  2: 1  1  1  1  1  1    0 noir(s) et 0 blanc(s)"));
+}
+
+} // namespace
