@@ -1,7 +1,9 @@
-#include "gamestate.h"
-#include "scoring.h"
+#include "rules/gamestate.h"
+#include "rules/scoring.h"
 
 #include <benchmark/benchmark.h>
+
+using namespace devinor::rules;
 
 namespace {
 

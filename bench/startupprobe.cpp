@@ -12,11 +12,13 @@
 #include <cstdlib>
 
 #ifdef PROBE_DEVINOR
-#include "program.h"
-#include "tform1.h"
+#include "window/program.h"
+#include "window/tform1.h"
 #else
 #include "barewindow.h"
 #endif
+
+using namespace devinor::window;
 
 namespace {
 // Reports after the first expose has been handled, that is once the first frame is painted.

@@ -1,11 +1,13 @@
 // Feeds arbitrary bytes to scoring as two codes, a peg count and a colour count. Beyond what
 // the sanitizers catch: blacks and whites never exceed the pegs compared, and both counts are
 // the same whichever code is the proposal.
-#include "scoring.h"
+#include "rules/scoring.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+
+using namespace devinor::rules;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {

@@ -1,7 +1,9 @@
-#include "applicationtitle.h"
+#include "platform/applicationtitle.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
+
+namespace devinor::platform {
 
 QString ApplicationTitle(const QString &programFile)
 {
@@ -16,3 +18,5 @@ QString ApplicationTitle()
 {
     return ApplicationTitle(QCoreApplication::applicationFilePath());
 }
+
+} // namespace devinor::platform

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace devinor::platform {
+
 // The title a program gets when none is set: its file name without the folder, cut at the
 // first full stop, every letter after the first in lower case ("DEVINOR.EXE" gives "Devinor").
 // Message boxes carry it as their caption.
@@ -9,3 +11,5 @@ QString ApplicationTitle(const QString &programFile);
 
 // The title of the running program, from the file it runs from.
 QString ApplicationTitle();
+
+} // namespace devinor::platform

@@ -1,6 +1,8 @@
-#include "arrowbutton.h"
+#include "platform/arrowbutton.h"
 
 #include <QMouseEvent>
+
+namespace devinor::platform {
 
 ArrowButton::ArrowButton(Qt::ArrowType arrow, QWidget *parent)
     : QToolButton(parent)
@@ -37,3 +39,5 @@ void ArrowButton::Repeat()
         emit step();
     repeat.start(RepeatMs);
 }
+
+} // namespace devinor::platform

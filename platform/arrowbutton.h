@@ -3,6 +3,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+namespace devinor::platform {
+
 // One of a spin box's two arrow buttons. A press steps at once; held down, it steps again
 // after 400 ms and then every 100 ms until released. It never takes the focus itself.
 class ArrowButton : public QToolButton
@@ -28,3 +30,5 @@ private:
 
     QTimer repeat;
 };
+
+} // namespace devinor::platform

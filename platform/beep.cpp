@@ -1,6 +1,8 @@
-#include "beep.h"
+#include "platform/beep.h"
 
 #include <QApplication>
+
+namespace devinor::platform {
 
 namespace {
 int beeps = 0;
@@ -16,3 +18,5 @@ int BeepCount()
 {
     return beeps;
 }
+
+} // namespace devinor::platform

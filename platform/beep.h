@@ -1,7 +1,11 @@
 #pragma once
 
+namespace devinor::platform {
+
 // Sounds the desktop's bell, as a control does when it refuses a key.
 void Beep();
 
 // How many times Beep has sounded since the program started; lets tests hear refusals.
 int BeepCount();
+
+} // namespace devinor::platform

@@ -1,10 +1,12 @@
-#include "keys.h"
+#include "platform/keys.h"
 
 #include <QKeyEvent>
 #include <QKeySequence>
 
 #include <algorithm>
 #include <iterator>
+
+namespace devinor::platform {
 
 namespace {
 // The standard shortcuts a one-line or multi-line editor acts on.
@@ -39,3 +41,5 @@ QString TypedText(const QKeyEvent &event)
         return {};
     return event.text();
 }
+
+} // namespace devinor::platform

@@ -1,7 +1,7 @@
-#include "showmessage.h"
+#include "platform/showmessage.h"
 
-#include "applicationtitle.h"
-#include "tform.h"
+#include "platform/applicationtitle.h"
+#include "platform/tform.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
+
+namespace devinor::platform {
 
 namespace {
 // A message box that centres its outer frame on its screen, whatever window is active. Its
@@ -72,3 +74,5 @@ void ShowMessage(const QString &text)
     if (owner && owner->isVisible())
         owner->activateWindow();
 }
+
+} // namespace devinor::platform

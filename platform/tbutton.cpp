@@ -1,8 +1,10 @@
-#include "tbutton.h"
+#include "platform/tbutton.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
+
+namespace devinor::platform {
 
 TButton::TButton(const QString &caption, QWidget *parent)
     : QPushButton(caption, parent)
@@ -75,3 +77,5 @@ QWidget *TButton::NextSibling(bool forward) const
     }
     return nullptr;
 }
+
+} // namespace devinor::platform

@@ -2,6 +2,8 @@
 
 #include <QPushButton>
 
+namespace devinor::platform {
+
 // A push button that, while it has the focus, looks like the default button and is pressed
 // by Enter as by the space bar, once more at each auto-repeat of a held key; it is never a
 // default button otherwise. The arrow keys move the focus to the next (Right, Down) or
@@ -21,3 +23,5 @@ protected:
 private:
     QWidget *NextSibling(bool forward) const;
 };
+
+} // namespace devinor::platform

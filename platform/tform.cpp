@@ -1,4 +1,4 @@
-#include "tform.h"
+#include "platform/tform.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -8,6 +8,8 @@
 #include <QWindow>
 
 #include <algorithm>
+
+namespace devinor::platform {
 
 namespace {
 // a * b / c rounded to the nearest whole, halves away from zero.
@@ -132,3 +134,5 @@ void TForm::closeEvent(QCloseEvent *event)
     if (event->isAccepted())
         QCoreApplication::quit();
 }
+
+} // namespace devinor::platform

@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QScrollArea>
 
+namespace devinor::platform {
+
 // The program's main window: a top-level window whose controls stand at fixed positions on a client area in the
 // button-face colour, with scroll bars whenever the window is smaller than its controls.
 //
@@ -64,3 +66,5 @@ private:
     int textHeight;
     int designTextHeight;
 };
+
+} // namespace devinor::platform

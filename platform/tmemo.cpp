@@ -1,7 +1,7 @@
-#include "tmemo.h"
+#include "platform/tmemo.h"
 
-#include "beep.h"
-#include "keys.h"
+#include "platform/beep.h"
+#include "platform/keys.h"
 
 #include <QKeyEvent>
 #include <QMimeData>
@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <limits>
+
+namespace devinor::platform {
 
 int LengthOf(const QString &text)
 {
@@ -251,3 +253,5 @@ void TMemo::insertFromMimeData(const QMimeData *source)
     if (source && source->hasText())
         InsertWithinLimit(source->text());
 }
+
+} // namespace devinor::platform

@@ -4,6 +4,8 @@
 
 class QTextBlock;
 
+namespace devinor::platform {
+
 // A multi-line text box with a maximum length, counted as the record keeps its text: every
 // character is one, every line break two. The player's typing and pasting and the program's
 // appended lines are all held within it; it is checked against the length at that moment, so
@@ -81,3 +83,5 @@ int LengthOf(const QString &text);
 
 // The longest beginning of text that costs at most room (never half a line break).
 QString CutToLength(const QString &text, int room);
+
+} // namespace devinor::platform

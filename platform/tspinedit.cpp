@@ -1,10 +1,10 @@
-#include "tspinedit.h"
+#include "platform/tspinedit.h"
 
-#include "arrowbutton.h"
-#include "beep.h"
-#include "keys.h"
-#include "tspineditaccessible.h"
-#include "wholenumber.h"
+#include "platform/arrowbutton.h"
+#include "platform/beep.h"
+#include "platform/keys.h"
+#include "platform/tspineditaccessible.h"
+#include "platform/wholenumber.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <limits>
+
+namespace devinor::platform {
 
 TSpinEdit::TSpinEdit(QWidget *parent)
     : QLineEdit(parent)
@@ -147,3 +149,5 @@ void TSpinEdit::resizeEvent(QResizeEvent *event)
     down->setGeometry(width() - frame - buttonWidth, frame + inner / 2, buttonWidth, inner - inner / 2);
     setTextMargins(0, 0, buttonWidth, 0);
 }
+
+} // namespace devinor::platform

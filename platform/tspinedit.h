@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace devinor::platform {
+
 class ArrowButton;
 
 // A one-line numeric field with up and down arrow buttons, whose text is the player's own.
@@ -48,3 +50,5 @@ private:
     ArrowButton *up;
     ArrowButton *down;
 };
+
+} // namespace devinor::platform

@@ -1,8 +1,10 @@
-#include "tspineditaccessible.h"
+#include "platform/tspineditaccessible.h"
 
-#include "tspinedit.h"
+#include "platform/tspinedit.h"
 
 #include <QFontMetrics>
+
+namespace devinor::platform {
 
 TSpinEditAccessible::TSpinEditAccessible(TSpinEdit *box)
     : QAccessibleWidget(box, QAccessible::SpinBox)
@@ -168,3 +170,5 @@ void TSpinEditAccessible::replaceText(int startOffset, int endOffset, const QStr
     // Like a paste: what assistive tools write is not filtered as typing is.
     Box()->setText(Box()->text().replace(startOffset, endOffset - startOffset, text));
 }
+
+} // namespace devinor::platform

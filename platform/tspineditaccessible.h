@@ -2,6 +2,8 @@
 
 #include <QAccessibleWidget>
 
+namespace devinor::platform {
+
 class TSpinEdit;
 
 // What a screen reader learns of a peg box: a spin box whose value and bounds it can read and
@@ -51,3 +53,5 @@ public:
 private:
     TSpinEdit *Box() const;
 };
+
+} // namespace devinor::platform

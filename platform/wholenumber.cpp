@@ -1,4 +1,6 @@
-#include "wholenumber.h"
+#include "platform/wholenumber.h"
+
+namespace devinor::platform {
 
 namespace {
 int DigitValue(QChar c, int base)
@@ -74,3 +76,5 @@ bool AcceptsTypedCharacter(QChar c, QChar decimalPoint)
         return true;
     return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == decimalPoint;
 }
+
+} // namespace devinor::platform

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <optional>
 
+namespace devinor::platform {
+
 // The whole number a peg box's text stands for: leading spaces, an optional "+" or "-", then
 // decimal digits, or hexadecimal digits after "$", "0x" or "0X". Digits are ASCII only.
 // Anything else (trailing characters included), or a value outside the signed 32-bit range,
@@ -24,3 +26,5 @@ QString TextAfterLeaving(const QString &text, std::int32_t lo, std::int32_t hi);
 // Whether a peg box lets the player type c: an ASCII digit, a sign, the locale's decimal
 // separator, or a control character other than Return (editing keys such as Backspace).
 bool AcceptsTypedCharacter(QChar c, QChar decimalPoint);
+
+} // namespace devinor::platform

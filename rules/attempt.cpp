@@ -1,8 +1,10 @@
-#include "attempt.h"
+#include "rules/attempt.h"
 
-#include "gamestate.h"
-#include "scoring.h"
-#include "windowoperations.h"
+#include "rules/gamestate.h"
+#include "rules/scoring.h"
+#include "rules/windowoperations.h"
+
+namespace devinor::rules {
 
 namespace {
 // The first PegCount entries of a code, each followed by two spaces.
@@ -48,3 +50,5 @@ void ShowSolution()
 {
     Window->ShowMessage("Il fallait trouver: " + PegsText(HiddenCode));
 }
+
+} // namespace devinor::rules

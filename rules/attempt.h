@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+namespace devinor::rules {
+
 // The turn "Validation" runs: counts the attempt, reads the six peg boxes into Proposal,
 // appends the scored line to the record, then congratulates and starts a new game on a win,
 // or shows the hidden code when the count reaches TryLimit.
@@ -14,3 +16,5 @@ void ShowSolution();
 // The attempt number as a record line begins with it: right-aligned in a field of three,
 // whole when longer ("  1", " 15", "100", "1000").
 std::string AttemptNumberText(std::uint32_t attempt);
+
+} // namespace devinor::rules

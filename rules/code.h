@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+namespace devinor::rules {
+
 // A code: up to 20 pegs, each a colour number, indexed from 1 as the players count them.
 // Only the first PegCount entries carry meaning; the rest are zero and never read.
 // Codes are plain values, copied whenever they are passed or returned.
@@ -17,3 +19,5 @@ struct TCode
 
     bool operator==(const TCode &) const = default;
 };
+
+} // namespace devinor::rules

@@ -1,10 +1,12 @@
-#include "gamestate.h"
+#include "rules/gamestate.h"
 
-#include "windowoperations.h"
+#include "rules/windowoperations.h"
 
 #include <algorithm>
 #include <chrono>
 #include <random>
+
+namespace devinor::rules {
 
 TCode HiddenCode;
 TCode Proposal;
@@ -50,3 +52,5 @@ void InitPlay()
     HiddenCode = DrawCode(PegCount, ColourCount);
     Window->SetPegRange(1, ColourCount);
 }
+
+} // namespace devinor::rules

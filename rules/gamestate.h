@@ -1,8 +1,10 @@
 #pragma once
 
-#include "code.h"
+#include "rules/code.h"
 
 #include <cstdint>
+
+namespace devinor::rules {
 
 // The game in progress. There is always exactly one, from the main window's creation on;
 // InitPlay starts it and every later one. All are zero until the first InitPlay.
@@ -29,3 +31,5 @@ std::uint32_t ClockSeed();
 
 // Re-seeds the generator DrawCode draws from; InitPlay does this with ClockSeed().
 void SeedGenerator(std::uint32_t seed);
+
+} // namespace devinor::rules

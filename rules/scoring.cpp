@@ -1,7 +1,9 @@
-#include "scoring.h"
+#include "rules/scoring.h"
 
 #include <algorithm>
 #include <array>
+
+namespace devinor::rules {
 
 namespace {
 int PegsCompared(std::uint8_t n)
@@ -46,3 +48,5 @@ std::uint8_t CountWhites(TCode a, TCode b, std::uint8_t n, std::uint8_t c)
             ++blacks;
     return static_cast<std::uint8_t>(total - blacks);
 }
+
+} // namespace devinor::rules

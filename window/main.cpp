@@ -1,5 +1,5 @@
-#include "program.h"
-#include "tform1.h"
+#include "window/program.h"
+#include "window/tform1.h"
 
 #include <QApplication>
 
@@ -11,9 +11,9 @@ int main(int argc, char *argv[])
     char *programOnly[] = {argc > 0 && argv[0] ? argv[0] : name, nullptr};
     int programOnlyCount = 1;
     QApplication application(programOnlyCount, programOnly);
-    SetUpApplication();
+    devinor::window::SetUpApplication();
 
-    TForm1 form;
+    devinor::window::TForm1 form;
     form.show();
     return application.exec();
 }

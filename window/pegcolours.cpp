@@ -1,10 +1,12 @@
-#include "pegcolours.h"
+#include "window/pegcolours.h"
 
-#include "tspinedit.h"
-#include "wholenumber.h"
+#include "platform/tspinedit.h"
+#include "platform/wholenumber.h"
 
 #include <array>
 #include <cmath>
+
+namespace devinor::window {
 
 namespace {
 struct Hue
@@ -44,7 +46,7 @@ double ContrastRatio(const QColor &a, const QColor &b)
 
 std::optional<PegColour> PegColourOf(QStringView text)
 {
-    const auto number = ParseWholeNumber(text);
+    const auto number = platform::ParseWholeNumber(text);
     if (!number || *number < 1 || *number > static_cast<int>(Hues.size()))
         return std::nullopt;
     const Hue &hue = Hues[static_cast<std::size_t>(*number - 1)];
@@ -62,3 +64,5 @@ void ShowPegColour(TSpinEdit *pion)
     pion->setAccessibleDescription(colour ? QStringLiteral("Couleur %1").arg(colour->name)
                                           : QStringLiteral("Aucune couleur"));
 }
+
+} // namespace devinor::window

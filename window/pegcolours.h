@@ -6,7 +6,13 @@
 
 #include <optional>
 
+namespace devinor::platform {
 class TSpinEdit;
+} // namespace devinor::platform
+
+namespace devinor::window {
+
+using platform::TSpinEdit;
 
 // The colour a peg number stands for, so that a peg box can show it behind its number.
 struct PegColour
@@ -26,3 +32,5 @@ double ContrastRatio(const QColor &a, const QColor &b);
 // Tints a peg box with the colour its text names, or none, and names that colour for screen
 // readers. The number stays what is shown, read and recorded.
 void ShowPegColour(TSpinEdit *pion);
+
+} // namespace devinor::window

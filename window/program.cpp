@@ -1,4 +1,4 @@
-#include "program.h"
+#include "window/program.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -6,9 +6,18 @@
 #include <QLocale>
 #include <QTranslator>
 
-void SetUpApplication()
+// The program's images are compiled in; their registration has to be named outside any
+// namespace.
+static void InitResources()
 {
     Q_INIT_RESOURCE(devinor);
+}
+
+namespace devinor::window {
+
+void SetUpApplication()
+{
+    InitResources();
     QGuiApplication::setDesktopFileName(QStringLiteral(DEVINOR_APP_ID));
     // The sizes a title bar and a task bar draw, at single and double density; each file is
     // decoded as it is added, so larger ones would only slow the start.
@@ -24,3 +33,5 @@ void SetUpApplication()
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qtTexts);
 }
+
+} // namespace devinor::window

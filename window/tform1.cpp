@@ -1,16 +1,20 @@
-#include "tform1.h"
+#include "window/tform1.h"
 
-#include "attempt.h"
-#include "gamestate.h"
-#include "pegcolours.h"
-#include "showmessage.h"
-#include "tbutton.h"
-#include "tmemo.h"
-#include "tspinedit.h"
+#include "rules/attempt.h"
+#include "rules/gamestate.h"
+#include "window/pegcolours.h"
+#include "platform/showmessage.h"
+#include "platform/tbutton.h"
+#include "platform/tmemo.h"
+#include "platform/tspinedit.h"
 
 #include <QGroupBox>
 
 #include <array>
+
+namespace devinor::window {
+
+using namespace rules;
 
 TForm1 *Form1 = nullptr;
 
@@ -149,5 +153,7 @@ void TForm1::AppendRecordLine(const std::string &line)
 
 void TForm1::ShowMessage(const std::string &text)
 {
-    ::ShowMessage(QString::fromStdString(text));
+    platform::ShowMessage(QString::fromStdString(text));
 }
+
+} // namespace devinor::window

@@ -1,16 +1,25 @@
 #pragma once
 
-#include "tform.h"
-#include "windowoperations.h"
+#include "platform/tform.h"
+#include "rules/windowoperations.h"
 
 class QGroupBox;
+
+namespace devinor::platform {
 class TButton;
 class TMemo;
 class TSpinEdit;
+} // namespace devinor::platform
+
+namespace devinor::window {
+
+using platform::TButton;
+using platform::TMemo;
+using platform::TSpinEdit;
 
 // The game's only window: six peg boxes, four command buttons and the record of attempts.
 // It provides the operations the rules act through and binds the buttons to the commands.
-class TForm1 : public TForm, public WindowOperations
+class TForm1 : public platform::TForm, public rules::WindowOperations
 {
     Q_OBJECT
 
@@ -50,3 +59,5 @@ public:
 
 // The main window, set as soon as its construction begins and cleared when it ends.
 extern TForm1 *Form1;
+
+} // namespace devinor::window

@@ -1,6 +1,8 @@
-#include "applicationtitle.h"
+#include "platform/applicationtitle.h"
 
 #include <gtest/gtest.h>
+
+using namespace devinor::platform;
 
 namespace {
 

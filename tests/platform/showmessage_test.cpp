@@ -1,11 +1,13 @@
-#include "applicationtitle.h"
-#include "modalcloser.h"
-#include "showmessage.h"
+#include "platform/applicationtitle.h"
+#include "support/modalcloser.h"
+#include "platform/showmessage.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 
 #include <gtest/gtest.h>
+
+using namespace devinor::platform;
 
 namespace {
 

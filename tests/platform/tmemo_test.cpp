@@ -1,6 +1,6 @@
-#include "beep.h"
-#include "tmemo.h"
-#include "typing.h"
+#include "platform/beep.h"
+#include "platform/tmemo.h"
+#include "support/typing.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -9,6 +9,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+using namespace devinor::platform;
 
 namespace {
 

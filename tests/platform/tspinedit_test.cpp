@@ -1,7 +1,7 @@
-#include "arrowbutton.h"
-#include "beep.h"
-#include "tspinedit.h"
-#include "typing.h"
+#include "platform/arrowbutton.h"
+#include "platform/beep.h"
+#include "platform/tspinedit.h"
+#include "support/typing.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -12,6 +12,8 @@
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+using namespace devinor::platform;
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The peg box's reader and its correction on leaving, checked against a reference written
 // another way (trimmed pieces and a lexical range check instead of digit-by-digit arithmetic)
 // on over a million generated texts.
-#include "wholenumber.h"
+#include "platform/wholenumber.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,8 @@
 #include <optional>
 #include <random>
 #include <string>
+
+using namespace devinor::platform;
 
 namespace {
 

@@ -1,10 +1,12 @@
-#include "wholenumber.h"
+#include "platform/wholenumber.h"
 
 #include <QString>
 
 #include <gtest/gtest.h>
 
 #include <optional>
+
+using namespace devinor::platform;
 
 namespace {
 

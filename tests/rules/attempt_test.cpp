@@ -1,8 +1,10 @@
-#include "attempt.h"
-#include "fakewindow.h"
-#include "gamestate.h"
+#include "rules/attempt.h"
+#include "support/fakewindow.h"
+#include "rules/gamestate.h"
 
 #include <gtest/gtest.h>
+
+using namespace devinor::rules;
 
 namespace {
 

@@ -1,10 +1,12 @@
-#include "fakewindow.h"
-#include "gamestate.h"
+#include "support/fakewindow.h"
+#include "rules/gamestate.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <vector>
+
+using namespace devinor::rules;
 
 namespace {
 

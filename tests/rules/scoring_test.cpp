@@ -1,9 +1,11 @@
-#include "fakewindow.h"
-#include "scoring.h"
+#include "support/fakewindow.h"
+#include "rules/scoring.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
+
+using namespace devinor::rules;
 
 namespace {
 

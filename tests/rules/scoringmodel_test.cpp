@@ -1,13 +1,15 @@
 // Scoring checked against the definition players use: pair each peg of the proposal with an
 // unpaired peg of the hidden code of the same colour, pegs in place first. Written as pairing,
 // not as tallies, so that it shares no step with the routines under test.
-#include "codes.h"
-#include "scoring.h"
+#include "support/codes.h"
+#include "rules/scoring.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <random>
+
+using namespace devinor::rules;
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "codes.h"
+#include "support/codes.h"
 
-TCode Code(std::string_view digits)
+devinor::rules::TCode Code(std::string_view digits)
 {
-    TCode code;
+    devinor::rules::TCode code;
     for (std::size_t i = 0; i < digits.size(); ++i)
         code[static_cast<int>(i) + 1] = static_cast<std::uint8_t>(digits[i] - '0');
     return code;

@@ -1,4 +1,4 @@
-#include "modalcloser.h"
+#include "support/modalcloser.h"
 
 #include <QAbstractButton>
 #include <QApplication>

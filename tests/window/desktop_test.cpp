@@ -1,11 +1,11 @@
-#include "modalcloser.h"
-#include "pegcolours.h"
-#include "program.h"
-#include "showmessage.h"
-#include "tbutton.h"
-#include "tform1.h"
-#include "tmemo.h"
-#include "tspinedit.h"
+#include "support/modalcloser.h"
+#include "window/pegcolours.h"
+#include "window/program.h"
+#include "platform/showmessage.h"
+#include "platform/tbutton.h"
+#include "window/tform1.h"
+#include "platform/tmemo.h"
+#include "platform/tspinedit.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -19,6 +19,9 @@
 
 #include <memory>
 #include <set>
+
+using namespace devinor::platform;
+using namespace devinor::window;
 
 namespace {
 

@@ -1,13 +1,13 @@
 // Long games and hostile input through the real window, as a player could produce them.
-#include "attempt.h"
-#include "codes.h"
-#include "gamestate.h"
-#include "modalcloser.h"
-#include "tbutton.h"
-#include "tform1.h"
-#include "tmemo.h"
-#include "tspinedit.h"
-#include "typing.h"
+#include "rules/attempt.h"
+#include "support/codes.h"
+#include "rules/gamestate.h"
+#include "support/modalcloser.h"
+#include "platform/tbutton.h"
+#include "window/tform1.h"
+#include "platform/tmemo.h"
+#include "platform/tspinedit.h"
+#include "support/typing.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -18,6 +18,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+using namespace devinor::rules;
+using namespace devinor::platform;
+using namespace devinor::window;
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "beep.h"
-#include "codes.h"
-#include "gamestate.h"
-#include "modalcloser.h"
-#include "tbutton.h"
-#include "tform1.h"
-#include "tmemo.h"
-#include "tspinedit.h"
-#include "typing.h"
+#include "platform/beep.h"
+#include "support/codes.h"
+#include "rules/gamestate.h"
+#include "support/modalcloser.h"
+#include "platform/tbutton.h"
+#include "window/tform1.h"
+#include "platform/tmemo.h"
+#include "platform/tspinedit.h"
+#include "support/typing.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -24,6 +24,10 @@
 
 #include <functional>
 #include <memory>
+
+using namespace devinor::rules;
+using namespace devinor::platform;
+using namespace devinor::window;
 
 namespace {
 

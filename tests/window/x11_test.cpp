@@ -1,13 +1,13 @@
 // The window and its messages on a real X server, under a window manager or with none: what
 // the offscreen platform cannot show (frames, activation, the X selection).
-#include "codes.h"
-#include "gamestate.h"
-#include "modalcloser.h"
-#include "tbutton.h"
-#include "tform1.h"
-#include "tmemo.h"
-#include "tspinedit.h"
-#include "typing.h"
+#include "support/codes.h"
+#include "rules/gamestate.h"
+#include "support/modalcloser.h"
+#include "platform/tbutton.h"
+#include "window/tform1.h"
+#include "platform/tmemo.h"
+#include "platform/tspinedit.h"
+#include "support/typing.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -18,6 +18,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+using namespace devinor::rules;
+using namespace devinor::platform;
+using namespace devinor::window;
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "codes.h"
-#include "windowoperations.h"
+#include "support/codes.h"
+#include "rules/windowoperations.h"
 
 #include <array>
 #include <functional>
@@ -11,11 +11,11 @@
 
 // Stands in for the main window: records every operation in the order the rules call them
 // and reads the peg boxes from a scripted proposal.
-class FakeWindow : public WindowOperations
+class FakeWindow : public devinor::rules::WindowOperations
 {
 public:
-    FakeWindow() { Window = this; }
-    ~FakeWindow() override { Window = nullptr; }
+    FakeWindow() { devinor::rules::Window = this; }
+    ~FakeWindow() override { devinor::rules::Window = nullptr; }
 
     std::array<std::int32_t, 6> pegs{1, 1, 1, 1, 1, 1};
     // Each call as one line: "range 1..7", "raise 100", "append <line>", "message <text>".

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+namespace devinor::rules {
+
 // The five things the game rules ask of the main window. The rules know the window only
 // through this interface, so they build and run without any toolkit; the main window
 // implements it in the program and a recording fake does in the tests.
@@ -26,3 +28,5 @@ public:
 // The window the rules act on; set by whoever provides it (the main window, or a test's fake)
 // before the first new game.
 inline WindowOperations *Window = nullptr;
+
+} // namespace devinor::rules

@@ -1,4 +1,4 @@
-#include "fakewindow.h"
+#include "support/fakewindow.h"
 
 void FakeWindow::Propose(std::string_view digits)
 {
