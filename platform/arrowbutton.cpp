@@ -8,7 +8,6 @@ ArrowButton::ArrowButton(Qt::ArrowType arrow, QWidget *parent)
     : QToolButton(parent)
 {
     setArrowType(arrow);
-    setAccessibleName(arrow == Qt::UpArrow ? QStringLiteral("Augmenter") : QStringLiteral("Diminuer"));
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::ArrowCursor);
     repeat.setSingleShot(true);

@@ -59,7 +59,7 @@ private:
 
 void ShowMessage(const QString &text)
 {
-    // The box belongs to the main window, so that desktops keep it over the game.
+    // The box belongs to the main window, so that desktops keep it over that window.
     const QPointer<QWidget> owner = TForm::MainForm();
     CentredMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), text, QMessageBox::NoButton, owner);
     // A title and a close box, as a message has; nothing to minimise or maximise.

@@ -6,8 +6,8 @@ class QTextBlock;
 
 namespace devinor::platform {
 
-// A multi-line text box with a maximum length, counted as the record keeps its text: every
-// character is one, every line break two. The player's typing and pasting and the program's
+// A multi-line text box with a maximum length, counted as the box keeps its text: every
+// character is one, every line break two. The user's typing and pasting and the program's
 // appended lines are all held within it; it is checked against the length at that moment, so
 // it costs nothing proportional to the text.
 //
@@ -26,7 +26,7 @@ public:
     // by whatever route: the text never grows past the limit. Text already longer stays.
     void SetMaxLength(int length);
     // Replaces the whole text as the program sets it, beyond the maximum length if need be
-    // (a record starts with a line break, two characters, under a limit of one).
+    // (a text may start longer than its limit allows).
     void SetText(const QString &text);
     // The text's length with line breaks counted as two.
     int Length() const;
@@ -35,7 +35,7 @@ public:
     QString Line(int k) const;
     // Adds text as a new line after all others: in place of an empty last line, followed by a
     // line break; or after a line break when the last line holds text. What does not fit
-    // within the maximum length is cut off. The record then scrolls to show it.
+    // within the maximum length is cut off. The box then scrolls to show it.
     void AddLine(const QString &text);
     // Removes line k with its line break (the last line, when no break follows it, loses only
     // its text); nothing happens when there is no line k.

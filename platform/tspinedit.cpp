@@ -77,6 +77,12 @@ void TSpinEdit::SetTint(const QColor &background, const QColor &text)
     setPalette(tinted);
 }
 
+void TSpinEdit::SetArrowNames(const QString &upName, const QString &downName)
+{
+    up->setAccessibleName(upName);
+    down->setAccessibleName(downName);
+}
+
 void TSpinEdit::StepBy(int delta)
 {
     SetValue(std::int64_t{Value()} + delta);

@@ -8,7 +8,7 @@ namespace devinor::platform {
 
 class ArrowButton;
 
-// A one-line numeric field with up and down arrow buttons, whose text is the player's own.
+// A one-line numeric field with up and down arrow buttons, whose text is the user's own.
 // Its value is read from the text on demand and never rewrites it; the text is confined to
 // the bounds only when the field loses the focus or is stepped, and only when the bounds
 // differ (bounds 1..1 confine nothing).
@@ -31,6 +31,9 @@ public:
 
     // Shows the field's text in the given colours, or, with invalid colours, in the palette's.
     void SetTint(const QColor &background, const QColor &text);
+
+    // The names screen readers give the arrow buttons, in the window's language.
+    void SetArrowNames(const QString &upName, const QString &downName);
 
     ArrowButton *UpButton() const { return up; }
     ArrowButton *DownButton() const { return down; }

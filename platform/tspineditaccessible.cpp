@@ -146,7 +146,7 @@ int TSpinEditAccessible::offsetAtPoint(const QPoint &point) const
 
 void TSpinEditAccessible::scrollToSubstring(int, int)
 {
-    // A peg box's text is a few characters; it is always in view.
+    // A spin edit's text is a few characters; it is always in view.
 }
 
 QString TSpinEditAccessible::attributes(int offset, int *startOffset, int *endOffset) const

@@ -6,7 +6,7 @@ namespace devinor::platform {
 
 class TSpinEdit;
 
-// What a screen reader learns of a peg box: a spin box whose value and bounds it can read and
+// What a screen reader learns of a TSpinEdit: a spin box whose value and bounds it can read and
 // set, and whose text it can read and edit like any line of text.
 class TSpinEditAccessible : public QAccessibleWidget,
                             public QAccessibleValueInterface,
@@ -16,7 +16,7 @@ class TSpinEditAccessible : public QAccessibleWidget,
 public:
     explicit TSpinEditAccessible(TSpinEdit *box);
 
-    // Creates the interface for peg boxes; installed once as a factory.
+    // Creates the interface for spin edits; installed once as a factory.
     static QAccessibleInterface *Create(const QString &className, QObject *object);
 
     void *interface_cast(QAccessible::InterfaceType type) override;

@@ -2,6 +2,7 @@
 
 #include "rules/attempt.h"
 #include "rules/gamestate.h"
+#include "window/layout.h"
 #include "window/pegcolours.h"
 #include "platform/showmessage.h"
 #include "platform/tbutton.h"
@@ -10,7 +11,9 @@
 
 #include <QGroupBox>
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace devinor::window {
 
@@ -18,17 +21,26 @@ using namespace rules;
 
 TForm1 *Form1 = nullptr;
 
+namespace {
+QString Text(std::u16string_view text)
+{
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+} // namespace
+
+// Form1 is set before anything else, as the rules and the handlers reach the window through
+// it; nothing reads it during the construction itself, but the window is the one main window
+// from the moment it exists.
 TForm1::TForm1(int pixelsPerInch)
-    // Form1 names this window before its construction begins, as the handlers and the rules
-    // reach the controls through it.
     : TForm((Form1 = this, pixelsPerInch))
 {
     Window = this;
-    setWindowTitle(QStringLiteral("Devinor"));
+    setWindowTitle(Text(MainWindowDesign.caption));
 
-    GroupBox1 = new QGroupBox(QStringLiteral("Votre propostion"), Client());
-    Valid = new TButton(QStringLiteral("Validation"), GroupBox1);
-    Quit = new TButton(QStringLiteral("Quitter"), GroupBox1);
+    // The controls, in field order; the layout table gives each its place and texts.
+    GroupBox1 = new QGroupBox(Client());
+    Valid = new TButton(QString(), GroupBox1);
+    Quit = new TButton(QString(), GroupBox1);
     Result = new TMemo(Client());
     Pion1 = new TSpinEdit(GroupBox1);
     Pion2 = new TSpinEdit(GroupBox1);
@@ -36,52 +48,64 @@ TForm1::TForm1(int pixelsPerInch)
     Pion4 = new TSpinEdit(GroupBox1);
     Pion5 = new TSpinEdit(GroupBox1);
     Pion6 = new TSpinEdit(GroupBox1);
-    NewPlay = new TButton(QStringLiteral("Nouvelle partie"), GroupBox1);
-    Aband = new TButton(QStringLiteral("Abandon"), GroupBox1);
+    NewPlay = new TButton(QString(), GroupBox1);
+    Aband = new TButton(QString(), GroupBox1);
+    LayOut();
 
-    Place(GroupBox1, 16, 8, 433, 129);
-    Place(Valid, 11, 80, 86, 25);
-    Place(Quit, 360, 80, 55, 25);
-    Place(Result, 16, 152, 433, 289);
     for (int k = 1; k <= 6; ++k) {
         TSpinEdit *pion = Pion(k);
-        Place(pion, 8 + 72 * (k - 1), 32, 49, 26);
-        pion->setAccessibleName(QStringLiteral("Pion %1").arg(k));
+        pion->SetArrowNames(Text(StepUpName), Text(StepDownName));
         connect(pion, &QLineEdit::textChanged, this, [pion] { ShowPegColour(pion); });
         pion->setText(QStringLiteral("1"));
         pion->SetRange(1, 1);
     }
-    Place(NewPlay, 216, 80, 115, 25);
-    Place(Aband, 120, 80, 75, 25);
-    FitScrollRange();
-
-    Result->setAccessibleName(QStringLiteral("Historique des propositions"));
-    Result->setAccessibleDescription(QStringLiteral("Une ligne par proposition : numéro, pions, noirs et blancs"));
-    Valid->setAccessibleDescription(QStringLiteral("Proposer les six pions"));
-    Aband->setAccessibleDescription(QStringLiteral("Montrer le code caché"));
-    NewPlay->setAccessibleDescription(QStringLiteral("Effacer cette partie et tirer un nouveau code"));
-    Quit->setAccessibleDescription(QStringLiteral("Fermer le jeu"));
     Result->setFont(DesignFont(QStringLiteral("Courier New"), QFont::TypeWriter, 13));
     Result->SetText(QStringLiteral("\n"));
     Result->SetMaxLength(1);
     Result->SetLineMark(1);
-
-    setTabOrder(Valid, Quit);
-    setTabOrder(Quit, Pion1);
-    for (int k = 1; k < 6; ++k)
-        setTabOrder(Pion(k), Pion(k + 1));
-    setTabOrder(Pion6, NewPlay);
-    setTabOrder(NewPlay, Aband);
-    setTabOrder(Aband, Result);
 
     connect(Valid, &QAbstractButton::clicked, this, [this] { ValidClick(Valid); });
     connect(Quit, &QAbstractButton::clicked, this, [this] { QuitClick(Quit); });
     connect(NewPlay, &QAbstractButton::clicked, this, [this] { NewPlayClick(NewPlay); });
     connect(Aband, &QAbstractButton::clicked, this, [this] { AbandClick(Aband); });
 
-    SetBounds(276, 117, 476, 480);
+    SetBounds(MainWindowDesign.left, MainWindowDesign.top, MainWindowDesign.width, MainWindowDesign.height);
     Valid->setFocus();
     FormCreate(this);
+}
+
+void TForm1::LayOut()
+{
+    const std::array<QWidget *, ControlsDesign.size()> controls{
+        GroupBox1, Valid, Quit, Result, Pion1, Pion2, Pion3, Pion4, Pion5, Pion6, NewPlay, Aband};
+    std::vector<std::pair<const ControlDesign *, QWidget *>> tabChain;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const ControlDesign &design = ControlsDesign[i];
+        QWidget *control = controls[i];
+        control->setObjectName(Text(design.field));
+        Place(control, design.left, design.top, design.width, design.height);
+        if (auto *button = qobject_cast<QAbstractButton *>(control))
+            button->setText(Text(design.caption));
+        else if (auto *group = qobject_cast<QGroupBox *>(control))
+            group->setTitle(Text(design.caption));
+        if (!design.accessibleName.empty())
+            control->setAccessibleName(Text(design.accessibleName));
+        if (!design.accessibleDescription.empty())
+            control->setAccessibleDescription(Text(design.accessibleDescription));
+        tabChain.emplace_back(&design, control);
+    }
+    FitScrollRange();
+
+    // Tab order: the window's own controls in their order, each group's controls in theirs
+    // right after the group.
+    const auto rank = [](const ControlDesign *d) {
+        const int parentRank = d->parent == u"Form1" ? d->tabOrder : 0; // the group is first
+        return std::pair{parentRank, d->parent == u"Form1" ? -1 : d->tabOrder};
+    };
+    std::stable_sort(tabChain.begin(), tabChain.end(),
+                     [&rank](const auto &a, const auto &b) { return rank(a.first) < rank(b.first); });
+    for (std::size_t i = 1; i < tabChain.size(); ++i)
+        setTabOrder(tabChain[i - 1].second, tabChain[i].second);
 }
 
 TForm1::~TForm1()

@@ -47,6 +47,9 @@ public:
     void NewPlayClick(QObject *Sender);
     void AbandClick(QObject *Sender);
 
+    // Places, names and orders the controls as the layout table designs them.
+    void LayOut();
+
     // Peg box k, from 1 to 6.
     TSpinEdit *Pion(int k) const;
 

@@ -3,6 +3,7 @@
 #include "rules/gamestate.h"
 #include "support/modalcloser.h"
 #include "platform/tbutton.h"
+#include "window/layout.h"
 #include "window/tform1.h"
 #include "platform/tmemo.h"
 #include "platform/tspinedit.h"
@@ -445,21 +446,29 @@ TEST_F(MainWindow, KeepsControlsInPlaceAndScrollsWhenMadeSmallerThanThem)
     EXPECT_EQ(form->Result->geometry(), record);
 }
 
+QString Text(std::u16string_view text)
+{
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 TEST(MainWindowLayout, StandsAsDesignedAt120DotsPerInchAndFollowsTheTextHeightElsewhere)
 {
     for (const int ppi : {120, 96, 144, 192}) {
         TForm1 form(ppi);
         const auto scaled = [&form](int v) { return form.Scaled(v); };
-        EXPECT_EQ(form.geometry().size(), QSize(476, 480)) << ppi;
-        EXPECT_EQ(form.pos(), QPoint(276, 117)) << ppi;
-        EXPECT_EQ(form.GroupBox1->geometry(), QRect(scaled(16), scaled(8), scaled(433), scaled(129)));
-        EXPECT_EQ(form.Result->geometry(), QRect(scaled(16), scaled(152), scaled(433), scaled(289)));
-        EXPECT_EQ(form.Valid->geometry(), QRect(scaled(11), scaled(80), scaled(86), scaled(25)));
-        EXPECT_EQ(form.Aband->geometry(), QRect(scaled(120), scaled(80), scaled(75), scaled(25)));
-        EXPECT_EQ(form.NewPlay->geometry(), QRect(scaled(216), scaled(80), scaled(115), scaled(25)));
-        EXPECT_EQ(form.Quit->geometry(), QRect(scaled(360), scaled(80), scaled(55), scaled(25)));
-        for (int k = 1; k <= 6; ++k)
-            EXPECT_EQ(form.Pion(k)->geometry(), QRect(scaled(8 + 72 * (k - 1)), scaled(32), scaled(49), scaled(26)));
+        EXPECT_EQ(form.geometry().size(), QSize(MainWindowDesign.width, MainWindowDesign.height)) << ppi;
+        EXPECT_EQ(form.pos(), QPoint(MainWindowDesign.left, MainWindowDesign.top)) << ppi;
+        EXPECT_EQ(form.windowTitle(), Text(MainWindowDesign.caption));
+        for (const ControlDesign &design : ControlsDesign) {
+            const QWidget *control = form.findChild<QWidget *>(Text(design.field));
+            ASSERT_TRUE(control) << Text(design.field).toStdString();
+            const QString parent = control->parentWidget() == form.Client() ? QStringLiteral("Form1")
+                                                                            : control->parentWidget()->objectName();
+            EXPECT_EQ(parent, Text(design.parent));
+            EXPECT_EQ(control->geometry(), QRect(scaled(design.left), scaled(design.top), scaled(design.width),
+                                                 scaled(design.height)))
+                << Text(design.field).toStdString() << " at " << ppi;
+        }
         EXPECT_EQ(form.Result->font().pixelSize(), scaled(13));
         if (ppi == 120) {
             EXPECT_EQ(form.Result->geometry(), QRect(16, 152, 433, 289));
@@ -469,6 +478,31 @@ TEST(MainWindowLayout, StandsAsDesignedAt120DotsPerInchAndFollowsTheTextHeightEl
             EXPECT_EQ(form.TextHeight() > form.DesignTextHeight(), ppi > 120) << ppi;
         }
     }
+}
+
+TEST(MainWindowLayout, GivesEachControlItsCaptionAndWhatScreenReadersHear)
+{
+    TForm1 form(120);
+    for (const ControlDesign &design : ControlsDesign) {
+        const QWidget *control = form.findChild<QWidget *>(Text(design.field));
+        ASSERT_TRUE(control);
+        if (auto *button = qobject_cast<const QAbstractButton *>(control)) {
+            EXPECT_EQ(button->text(), Text(design.caption));
+        }
+        if (auto *group = qobject_cast<const QGroupBox *>(control)) {
+            EXPECT_EQ(group->title(), Text(design.caption));
+        }
+        if (!design.accessibleName.empty()) {
+            EXPECT_EQ(control->accessibleName(), Text(design.accessibleName));
+        }
+        if (!design.accessibleDescription.empty()) {
+            EXPECT_EQ(control->accessibleDescription(), Text(design.accessibleDescription));
+        }
+    }
+    EXPECT_EQ(form.Valid->text(), QStringLiteral("Validation"));
+    EXPECT_EQ(form.Aband->text(), QStringLiteral("Abandon"));
+    EXPECT_EQ(form.NewPlay->text(), QStringLiteral("Nouvelle partie"));
+    EXPECT_EQ(form.Quit->text(), QStringLiteral("Quitter"));
 }
 
 TEST(MainWindowLayout, SetsTheRecordInAMonospacedFace)
