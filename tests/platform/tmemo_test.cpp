@@ -10,11 +10,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace devinor::platform;
 
 namespace {
 
-using namespace std::literals;
+using namespace Qt::StringLiterals;
 
 // A record as the window starts it: one empty line, maximum length 1, shown and focused.
 class Record : public testing::Test
@@ -62,50 +64,63 @@ TEST_F(Record, TakesNoTypingPastingOrNewLineBeforeItsLimitIsRaised)
     EXPECT_EQ(BeepCount() - before, 2);
 }
 
+// What a player or the program does to the record, as a value a table can hold.
+using Action = std::function<void(TMemo &)>;
+
+Action Type(const QString &text)
+{
+    return [text](TMemo &memo) { TypeText(&memo, text); };
+}
+
+Action Enter()
+{
+    return [](TMemo &memo) { QTest::keyClick(&memo, Qt::Key_Return); };
+}
+
+Action Paste(const QString &text)
+{
+    return [text](TMemo &memo) {
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(&memo, Qt::Key_V, Qt::ControlModifier);
+    };
+}
+
+Action Add(const QString &line)
+{
+    return [line](TMemo &memo) { memo.AddLine(line); };
+}
+
 struct Budget
 {
     int maxLength;
-    std::string_view action; // "type:<text>", "enter", "paste:<text>", "add:<line>"
-    const char *text;        // the record's text afterwards
+    Action act;
+    QString text; // the record's text afterwards
 };
 
 TEST_F(Record, HoldsTypingPastingAndAppendedLinesToItsMaximumLength)
 {
+    const QString attempt = QStringLiteral("  1: 1  1  1  1  1  1    0 noir(s) et 0 blanc(s)");
     const Budget cases[] = {
-        {5, "type:abcd"sv, "\nabc"},            // 2 + 3 = 5
-        {4, "enter"sv, "\n\n"},                 // a break costs 2
-        {3, "enter"sv, "\n"},
-        {5, "paste:ab\r\ncd"sv, "\nab"},        // cut before a break that no longer fits
-        {6, "paste:ab\r\ncd"sv, "\nab\n"},
-        {7, "paste:ab\r\ncd"sv, "\nab\nc"},
-        {8, "paste:x\ry\u2029z"sv, "\nx\ny\n"},
-        {7, "paste:ab\0cd"sv, "\nab"},          // a NUL ends pasted text
-        {10, "add:L"sv, "\nL\n"},
-        {5, "add:LINE"sv, "\nLIN"},
-        {52, "add:  1: 1  1  1  1  1  1    0 noir(s) et 0 blanc(s)"sv,
-         "\n  1: 1  1  1  1  1  1    0 noir(s) et 0 blanc(s)\n"},
-        {51, "add:  1: 1  1  1  1  1  1    0 noir(s) et 0 blanc(s)"sv,
-         "\n  1: 1  1  1  1  1  1    0 noir(s) et 0 blanc(s)"},
+        {5, Type(u"abcd"_s), u"\nabc"_s},                // 2 + 3 = 5
+        {4, Enter(), u"\n\n"_s},                          // a break costs 2
+        {3, Enter(), u"\n"_s},
+        {5, Paste(u"ab\r\ncd"_s), u"\nab"_s},            // cut before a break that no longer fits
+        {6, Paste(u"ab\r\ncd"_s), u"\nab\n"_s},
+        {7, Paste(u"ab\r\ncd"_s), u"\nab\nc"_s},
+        {8, Paste(u"x\ry\u2029z"_s), u"\nx\ny\n"_s},
+        {7, Paste(u"ab\0cd"_s), u"\nab"_s},           // a NUL ends pasted text
+        {10, Add(u"L"_s), u"\nL\n"_s},
+        {5, Add(u"LINE"_s), u"\nLIN"_s},
+        {52, Add(attempt), u"\n"_s + attempt + u"\n"_s},
+        {51, Add(attempt), u"\n"_s + attempt},
     };
     for (const Budget &b : cases) {
         memo.SetText(QStringLiteral("\n"));
         memo.SetMaxLength(b.maxLength);
         PutCursorAtEnd();
-        const std::string_view action = b.action;
-        const std::string_view arg = action.substr(action.find(':') + 1);
-        const QString argText = QString::fromUtf8(arg.data(), qsizetype(arg.size()));
-        if (action.starts_with("type:")) {
-            TypeText(&memo, argText);
-        } else if (action == "enter") {
-            QTest::keyClick(&memo, Qt::Key_Return);
-        } else if (action.starts_with("paste:")) {
-            QApplication::clipboard()->setText(argText);
-            QTest::keyClick(&memo, Qt::Key_V, Qt::ControlModifier);
-        } else {
-            memo.AddLine(argText);
-        }
-        EXPECT_EQ(memo.toPlainText(), QString::fromUtf8(b.text)) << b.maxLength << " " << argText.toStdString();
-        EXPECT_LE(memo.Length(), std::max(2, b.maxLength)) << argText.toStdString();
+        b.act(memo);
+        EXPECT_EQ(memo.toPlainText(), b.text) << b.maxLength << " " << b.text.toStdString();
+        EXPECT_LE(memo.Length(), std::max(2, b.maxLength)) << b.text.toStdString();
     }
 }
 

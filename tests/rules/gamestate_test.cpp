@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <vector>
 
 using namespace devinor::rules;
@@ -39,7 +40,13 @@ TEST(InitPlay, PassesTheRangeOneToSevenAndLeavesProposalAndRecordAlone)
 
 TEST(ClockSeed, IsTheTimeOfDayInMilliseconds)
 {
-    EXPECT_LT(ClockSeed(), 24u * 60 * 60 * 1000);
+    constexpr std::int64_t day = 24 * 60 * 60 * 1000;
+    const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                         std::chrono::system_clock::now().time_since_epoch()).count() % day;
+    const std::uint32_t seed = ClockSeed();
+    EXPECT_LT(seed, day);
+    // Taken right after the clock above: at most a second later, around midnight too.
+    EXPECT_LT((seed - now + day) % day, 1000) << "seed " << seed << ", time of day " << now;
 }
 
 TEST(DrawCode, FillsOnlyTheRequestedPegsAndStaysInRange)

@@ -1,5 +1,5 @@
-#include "support/fakewindow.h"
 #include "rules/scoring.h"
+#include "support/codes.h"
 
 #include <gtest/gtest.h>
 

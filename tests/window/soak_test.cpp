@@ -2,6 +2,7 @@
 #include "rules/attempt.h"
 #include "support/codes.h"
 #include "rules/gamestate.h"
+#include "support/mainwindow.h"
 #include "support/modalcloser.h"
 #include "platform/tbutton.h"
 #include "window/tform1.h"
@@ -25,30 +26,13 @@ using namespace devinor::window;
 
 namespace {
 
-class Soak : public testing::Test
+class Soak : public MainWindowTest
 {
 protected:
-    void SetUp() override
-    {
-        form = std::make_unique<TForm1>();
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    }
-
-    void Propose(const TCode &code)
-    {
-        for (int k = 1; k <= 6; ++k)
-            form->Pion(k)->setText(QString::number(code[k]));
-    }
-
-    void Click(QWidget *button) { QTest::mouseClick(button, Qt::LeftButton); }
-
     static QString WrongLine(std::uint32_t attempt)
     {
         return QString::fromStdString(AttemptNumberText(attempt)) + QStringLiteral(": 1  1  1  1  1  1    0 noir(s) et 0 blanc(s)");
     }
-
-    std::unique_ptr<TForm1> form;
 };
 
 TEST_F(Soak, KeepsEveryLineOfTenThousandAttemptsAndShowsTheCodeOnceAtFourteen)

@@ -1,6 +1,7 @@
 #include "platform/beep.h"
 #include "support/codes.h"
 #include "rules/gamestate.h"
+#include "support/mainwindow.h"
 #include "support/modalcloser.h"
 #include "platform/tbutton.h"
 #include "window/layout.h"
@@ -32,36 +33,7 @@ using namespace devinor::window;
 
 namespace {
 
-// The game's window as the program opens it, shown and active.
-class MainWindow : public testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        form = std::make_unique<TForm1>();
-        form->show();
-        Activate();
-    }
-
-    void Activate()
-    {
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    }
-
-    // Writes a proposal such as "123456" into the six peg boxes.
-    void Propose(std::string_view digits)
-    {
-        for (int k = 1; k <= 6; ++k)
-            form->Pion(k)->setText(QString(QChar(digits[std::size_t(k - 1)])));
-    }
-
-    void Click(QWidget *button) { QTest::mouseClick(button, Qt::LeftButton); }
-
-    QString RecordText() const { return form->Result->toPlainText(); }
-
-    std::unique_ptr<TForm1> form;
-};
+using MainWindow = MainWindowTest;
 
 TEST_F(MainWindow, OpensWithSixOnesInRangeAnEmptyRecordAndTheFocusOnValidation)
 {
@@ -510,10 +482,6 @@ TEST(MainWindowLayout, SetsTheRecordInAMonospacedFace)
     TForm1 form(120);
     EXPECT_TRUE(QFontInfo(form.Result->font()).fixedPitch()) << QFontInfo(form.Result->font()).family().toStdString();
 }
-
-} // namespace
-
-namespace {
 
 TEST_F(MainWindow, TakesNoInputWhileAMessageIsUp)
 {

@@ -2,6 +2,7 @@
 // the offscreen platform cannot show (frames, activation, the X selection).
 #include "support/codes.h"
 #include "rules/gamestate.h"
+#include "support/mainwindow.h"
 #include "support/modalcloser.h"
 #include "platform/tbutton.h"
 #include "window/tform1.h"
@@ -25,20 +26,7 @@ using namespace devinor::window;
 
 namespace {
 
-class OnX : public testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        form = std::make_unique<TForm1>();
-        form->show();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    }
-
-    std::unique_ptr<TForm1> form;
-};
-
+using OnX = MainWindowTest;
 using UnderAWindowManager = OnX;
 
 TEST_F(UnderAWindowManager, OpensAtItsPlaceWithItsOuterSizeFrameIncluded)

@@ -1,0 +1,41 @@
+#include "support/mainwindow.h"
+
+#include "platform/tmemo.h"
+#include "platform/tspinedit.h"
+#include "support/codes.h"
+
+#include <QTest>
+
+void MainWindowTest::SetUp()
+{
+    form = std::make_unique<devinor::window::TForm1>();
+    form->show();
+    Activate();
+}
+
+void MainWindowTest::Activate()
+{
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+}
+
+void MainWindowTest::Propose(const devinor::rules::TCode &code)
+{
+    for (int k = 1; k <= 6; ++k)
+        form->Pion(k)->setText(QString::number(code[k]));
+}
+
+void MainWindowTest::Propose(std::string_view digits)
+{
+    Propose(Code(digits));
+}
+
+void MainWindowTest::Click(QWidget *button)
+{
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+QString MainWindowTest::RecordText() const
+{
+    return form->Result->toPlainText();
+}

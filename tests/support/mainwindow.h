@@ -1,0 +1,33 @@
+#pragma once
+
+#include "rules/code.h"
+#include "window/tform1.h"
+
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string_view>
+
+class QWidget;
+
+// The game's window as the program opens it, shown and active, for tests that play through it.
+class MainWindowTest : public testing::Test
+{
+protected:
+    void SetUp() override;
+
+    // Makes the window the active one again, as after a message box (which leaves none
+    // active on the offscreen platform).
+    void Activate();
+
+    // Writes a proposal into the six peg boxes: a code, or its digits such as "123456".
+    void Propose(const devinor::rules::TCode &code);
+    void Propose(std::string_view digits);
+
+    static void Click(QWidget *button);
+    QString RecordText() const;
+
+    std::unique_ptr<devinor::window::TForm1> form;
+};
