@@ -28,7 +28,7 @@ constexpr QKeySequence::StandardKey EditorCommands[] = {
     QKeySequence::SelectNextPage, QKeySequence::SelectPreviousPage,
     QKeySequence::SelectStartOfLine, QKeySequence::SelectEndOfLine,
     QKeySequence::SelectStartOfBlock, QKeySequence::SelectEndOfBlock,
-    QKeySequence::SelectStartOfDocument, QKeySequence::SelectEndOfDocument,
+    QKeySequence::SelectStartOfDocument, QKeySequence::SelectEndOfDocument
 };
 } // namespace
 
