@@ -11,7 +11,8 @@ BareWindow::BareWindow()
     setGeometry(276, 117, 476, 480);
     auto *group = new QGroupBox(QStringLiteral("Votre propostion"), this);
     group->setGeometry(16, 8, 433, 129);
-    const std::pair<const char *, int> buttons[] = {{"Validation", 11}, {"Quitter", 360}, {"Nouvelle partie", 216}, {"Abandon", 120}};
+    const std::pair<const char *, int> buttons[] = {
+        {"Validation", 11}, {"Quitter", 360}, {"Nouvelle partie", 216}, {"Abandon", 120}};
     for (const auto &[caption, left] : buttons)
         (new QPushButton(QString::fromUtf8(caption), group))->setGeometry(left, 80, 86, 25);
     for (int k = 0; k < 6; ++k) {

@@ -25,7 +25,9 @@ namespace {
 class FirstFrame : public QObject
 {
 public:
-    explicit FirstFrame(long long spawnNs) : spawnNs(spawnNs) {}
+    explicit FirstFrame(long long spawnNs)
+        : spawnNs(spawnNs)
+    {}
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override

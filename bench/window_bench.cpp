@@ -1,10 +1,10 @@
 // The attempt turn and a keystroke in the record, through the real window, with the record
 // already holding 10, 1 000 or 10 000 lines: their cost must not grow with the record.
+#include "platform/tbutton.h"
+#include "platform/tmemo.h"
 #include "rules/attempt.h"
 #include "rules/gamestate.h"
 #include "window/tform1.h"
-#include "platform/tbutton.h"
-#include "platform/tmemo.h"
 
 #include <QApplication>
 #include <QKeyEvent>

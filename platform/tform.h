@@ -5,8 +5,8 @@
 
 namespace devinor::platform {
 
-// The program's main window: a top-level window whose controls stand at fixed positions on a client area in the
-// button-face colour, with scroll bars whenever the window is smaller than its controls.
+// The program's main window: a top-level window whose controls stand at fixed positions on a client area in
+// the button-face colour, with scroll bars whenever the window is smaller than its controls.
 //
 // Positions, sizes and font heights are given as designed for 120 pixels per inch, where the
 // window's font is 13 pixels high. On a screen of another resolution the font's height
@@ -61,7 +61,7 @@ private:
     void FitOuterSize();
 
     QWidget *client;
-    QSize outerSize;      // still to be fitted once the frame is known; empty once fitted
+    QSize outerSize; // still to be fitted once the frame is known; empty once fitted
     int pixelsPerInch;
     int textHeight;
     int designTextHeight;

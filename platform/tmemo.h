@@ -72,8 +72,8 @@ private:
 
     int maxLength = 0;
     int lineMark = Unmarked;
-    int knownLength = 0;       // the length after the latest change
-    int changeFrom = 0;        // where the latest change added text, in document positions
+    int knownLength = 0; // the length after the latest change
+    int changeFrom = 0;  // where the latest change added text, in document positions
     int changeEnd = 0;
     bool holding = false;
 };

@@ -133,7 +133,8 @@ QRect TSpinEditAccessible::characterRect(int offset) const
     const QString text = Box()->text();
     const QFontMetrics metrics(Box()->font());
     const QRect contents = Box()->contentsRect();
-    const int x = contents.left() + Box()->textMargins().left() + 2 + metrics.horizontalAdvance(text.left(offset));
+    const int x =
+        contents.left() + Box()->textMargins().left() + 2 + metrics.horizontalAdvance(text.left(offset));
     const int width = offset < text.size() ? metrics.horizontalAdvance(text.at(offset)) : 1;
     const QRect local(x, contents.top(), width, contents.height());
     return QRect(Box()->mapToGlobal(local.topLeft()), local.size());

@@ -15,7 +15,7 @@ extern std::uint8_t ColourCount; // colours, numbered 1 to ColourCount (7)
 // Attempts validated in the current game. Counted on 32 bits so that it never wraps in play:
 // an attempt is never renumbered 0 and the code is shown by itself only once per game.
 extern std::uint32_t TryCount;
-extern std::uint8_t TryLimit;    // the attempt at which the hidden code is shown (14)
+extern std::uint8_t TryLimit; // the attempt at which the hidden code is shown (14)
 
 // Starts a new game: re-seeds the generator from the clock, sets the parameters, resets the
 // attempt count, draws a new hidden code and sets the peg boxes' range to 1..ColourCount.

@@ -1,13 +1,13 @@
 #include "window/tform1.h"
 
-#include "rules/attempt.h"
-#include "rules/gamestate.h"
-#include "window/layout.h"
-#include "window/pegcolours.h"
 #include "platform/showmessage.h"
 #include "platform/tbutton.h"
 #include "platform/tmemo.h"
 #include "platform/tspinedit.h"
+#include "rules/attempt.h"
+#include "rules/gamestate.h"
+#include "window/layout.h"
+#include "window/pegcolours.h"
 
 #include <QGroupBox>
 

@@ -1,6 +1,6 @@
 #include "platform/applicationtitle.h"
-#include "support/modalcloser.h"
 #include "platform/showmessage.h"
+#include "support/modalcloser.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -31,13 +31,14 @@ TEST(ShowMessage, WrapsALongTextWithinTheScreen)
     ShowMessage(QStringLiteral("Il fallait trouver: ").repeated(40));
     ASSERT_EQ(closer.seen.size(), 1u);
     EXPECT_TRUE(closer.seen.front().labelWraps);
-    EXPECT_LT(closer.seen.front().frame.width(), QGuiApplication::primaryScreen()->availableGeometry().width());
+    EXPECT_LT(closer.seen.front().frame.width(),
+              QGuiApplication::primaryScreen()->availableGeometry().width());
 }
 
 TEST(ShowMessage, ReturnsWhenDismissedByClickEnterOrEscape)
 {
-    for (const auto how : {ModalCloser::Dismiss::ClickOk, ModalCloser::Dismiss::Enter,
-                           ModalCloser::Dismiss::Escape}) {
+    for (const auto how :
+         {ModalCloser::Dismiss::ClickOk, ModalCloser::Dismiss::Enter, ModalCloser::Dismiss::Escape}) {
         ModalCloser closer(how);
         ShowMessage(QStringLiteral("Bravo!!"));
         EXPECT_EQ(closer.seen.size(), 1u);

@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QScrollBar>
-#include <QTextBlock>
 #include <QTest>
+#include <QTextBlock>
 
 #include <gtest/gtest.h>
 
@@ -101,14 +101,14 @@ TEST_F(Record, HoldsTypingPastingAndAppendedLinesToItsMaximumLength)
 {
     const QString attempt = QStringLiteral("  1: 1  1  1  1  1  1    0 noir(s) et 0 blanc(s)");
     const Budget cases[] = {
-        {5, Type(u"abcd"_s), u"\nabc"_s},                // 2 + 3 = 5
-        {4, Enter(), u"\n\n"_s},                          // a break costs 2
+        {5, Type(u"abcd"_s), u"\nabc"_s}, // 2 + 3 = 5
+        {4, Enter(), u"\n\n"_s},          // a break costs 2
         {3, Enter(), u"\n"_s},
-        {5, Paste(u"ab\r\ncd"_s), u"\nab"_s},            // cut before a break that no longer fits
+        {5, Paste(u"ab\r\ncd"_s), u"\nab"_s}, // cut before a break that no longer fits
         {6, Paste(u"ab\r\ncd"_s), u"\nab\n"_s},
         {7, Paste(u"ab\r\ncd"_s), u"\nab\nc"_s},
         {8, Paste(u"x\ry\u2029z"_s), u"\nx\ny\n"_s},
-        {7, Paste(u"ab\0cd"_s), u"\nab"_s},           // a NUL ends pasted text
+        {7, Paste(u"ab\0cd"_s), u"\nab"_s}, // a NUL ends pasted text
         {10, Add(u"L"_s), u"\nL\n"_s},
         {5, Add(u"LINE"_s), u"\nLIN"_s},
         {52, Add(attempt), u"\n"_s + attempt + u"\n"_s},
@@ -178,8 +178,12 @@ struct Deletion
 TEST_F(Record, DeletesALineWithItsBreak)
 {
     const Deletion cases[] = {
-        {"\nA\nB\n", 2, "\nA\n"},  {"\nA\nB\n", 1, "\nB\n"}, {"\nA\nB", 2, "\nA\n"},
-        {"\nA\nB\n", 3, "\nA\nB\n"}, {"\nA\nB\n", -1, "\nA\nB\n"}, {"\nA\n", 0, "A\n"},
+        {"\nA\nB\n", 2, "\nA\n"},
+        {"\nA\nB\n", 1, "\nB\n"},
+        {"\nA\nB", 2, "\nA\n"},
+        {"\nA\nB\n", 3, "\nA\nB\n"},
+        {"\nA\nB\n", -1, "\nA\nB\n"},
+        {"\nA\n", 0, "A\n"},
         {"", 0, ""},
     };
     for (const Deletion &d : cases) {

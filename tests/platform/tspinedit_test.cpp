@@ -5,9 +5,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QContextMenuEvent>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -60,9 +60,9 @@ struct Typing
 TEST_F(PegBox, TakesDigitsSignsAndTheSeparatorFromTheKeyboardAndBeepsAtTheRest)
 {
     const Typing cases[] = {
-        {u"9", u"9", 0},       {u"+3", u"+3", 0},   {u"-07", u"-07", 0}, {u"3.5", u"3.5", 0},
-        {u"a", u"1", 1},       {u"1a2", u"12", 1},  {u" 4", u"4", 1},    {u"$F", u"1", 2},
-        {u"\u0663", u"1", 1},  {u"\uFF13", u"1", 1}, {u"3,5", u"35", 1},  {u"0x1", u"01", 1},
+        {u"9", u"9", 0},      {u"+3", u"+3", 0},    {u"-07", u"-07", 0}, {u"3.5", u"3.5", 0},
+        {u"a", u"1", 1},      {u"1a2", u"12", 1},   {u" 4", u"4", 1},    {u"$F", u"1", 2},
+        {u"\u0663", u"1", 1}, {u"\uFF13", u"1", 1}, {u"3,5", u"35", 1},  {u"0x1", u"01", 1},
     };
     for (const Typing &t : cases) {
         const int before = BeepCount();
@@ -88,12 +88,12 @@ TEST_F(PegBox, FiltersEveryKeyThatTypesWhateverIsHeldAndLetsItsShortcutsThrough)
         {Qt::Key_A, Qt::AltModifier, u"a", u"3", 1},
         {Qt::Key_B, Qt::MetaModifier, u"b", u"3", 1},
         {Qt::Key_C, Qt::AltModifier | Qt::ShiftModifier, u"C", u"3", 1},
-        {Qt::Key_E, Qt::GroupSwitchModifier, u"€", u"3", 1},        // AltGr+E
-        {Qt::Key_4, Qt::AltModifier, u"4", u"34", 0},                     // a digit is a digit
+        {Qt::Key_E, Qt::GroupSwitchModifier, u"€", u"3", 1}, // AltGr+E
+        {Qt::Key_4, Qt::AltModifier, u"4", u"34", 0},        // a digit is a digit
         {Qt::Key_Minus, Qt::ShiftModifier | Qt::MetaModifier, u"-", u"3-", 0},
-        {Qt::Key_A, Qt::ControlModifier, u"", u"3", 0},             // select all
-        {Qt::Key_V, Qt::ControlModifier, u"", u"3x5", 0},           // paste, unfiltered
-        {Qt::Key_Insert, Qt::ShiftModifier, u"", u"3x5", 0},              // paste, unfiltered
+        {Qt::Key_A, Qt::ControlModifier, u"", u"3", 0},                     // select all
+        {Qt::Key_V, Qt::ControlModifier, u"", u"3x5", 0},                   // paste, unfiltered
+        {Qt::Key_Insert, Qt::ShiftModifier, u"", u"3x5", 0},                 // paste, unfiltered
         {Qt::Key_Q, Qt::ControlModifier | Qt::ShiftModifier, u"Q", u"3", 0}, // types nothing
         {Qt::Key_Backspace, Qt::NoModifier, u"\b", u"", 0},
     };
@@ -190,13 +190,13 @@ struct Leaving
 TEST_F(PegBox, ConfinesAWholeNumberToItsBoundsWhenLeftAndKeepsAnythingElse)
 {
     const Leaving cases[] = {
-        {u"9", 1, 7, u"7", 7},           {u"0", 1, 7, u"1", 1},
-        {u"-5", 1, 7, u"1", 1},          {u"$FF", 1, 7, u"7", 7},
-        {u"+3", 1, 7, u"+3", 3},         {u"07", 1, 7, u"07", 7},
-        {u"  4", 1, 7, u"  4", 4},       {u"", 1, 7, u"", 1},
-        {u"+", 1, 7, u"+", 1},           {u"abc", 1, 7, u"abc", 1},
-        {u"3.5", 1, 7, u"3.5", 1},       {u"2147483648", 1, 7, u"2147483648", 1},
-        {u"9", 1, 1, u"9", 9},           {u"-2147483648", 1, 1, u"-2147483648", -2147483647 - 1},
+        {u"9", 1, 7, u"7", 7},     {u"0", 1, 7, u"1", 1},
+        {u"-5", 1, 7, u"1", 1},    {u"$FF", 1, 7, u"7", 7},
+        {u"+3", 1, 7, u"+3", 3},   {u"07", 1, 7, u"07", 7},
+        {u"  4", 1, 7, u"  4", 4}, {u"", 1, 7, u"", 1},
+        {u"+", 1, 7, u"+", 1},     {u"abc", 1, 7, u"abc", 1},
+        {u"3.5", 1, 7, u"3.5", 1}, {u"2147483648", 1, 7, u"2147483648", 1},
+        {u"9", 1, 1, u"9", 9},     {u"-2147483648", 1, 1, u"-2147483648", -2147483647 - 1},
     };
     for (const Leaving &c : cases) {
         box->SetRange(c.lo, c.hi);
@@ -235,12 +235,18 @@ struct Stepping
 TEST_F(PegBox, StepsTheValueAsReadByOneWithinItsBounds)
 {
     const Stepping cases[] = {
-        {u"3", 1, 7, Qt::Key_Up, u"4"},      {u"3", 1, 7, Qt::Key_Down, u"2"},
-        {u"7", 1, 7, Qt::Key_Up, u"7"},      {u"1", 1, 7, Qt::Key_Down, u"1"},
-        {u"+3", 1, 7, Qt::Key_Up, u"4"},     {u"07", 1, 7, Qt::Key_Down, u"6"},
-        {u"abc", 1, 7, Qt::Key_Up, u"2"},    {u"", 1, 7, Qt::Key_Down, u"1"},
-        {u"9", 1, 7, Qt::Key_Up, u"7"},      {u"9", 1, 7, Qt::Key_Down, u"7"},
-        {u"1", 1, 1, Qt::Key_Up, u"2"},      {u"1", 1, 1, Qt::Key_Down, u"0"},
+        {u"3", 1, 7, Qt::Key_Up, u"4"},
+        {u"3", 1, 7, Qt::Key_Down, u"2"},
+        {u"7", 1, 7, Qt::Key_Up, u"7"},
+        {u"1", 1, 7, Qt::Key_Down, u"1"},
+        {u"+3", 1, 7, Qt::Key_Up, u"4"},
+        {u"07", 1, 7, Qt::Key_Down, u"6"},
+        {u"abc", 1, 7, Qt::Key_Up, u"2"},
+        {u"", 1, 7, Qt::Key_Down, u"1"},
+        {u"9", 1, 7, Qt::Key_Up, u"7"},
+        {u"9", 1, 7, Qt::Key_Down, u"7"},
+        {u"1", 1, 1, Qt::Key_Up, u"2"},
+        {u"1", 1, 1, Qt::Key_Down, u"0"},
         {u"2147483647", 1, 1, Qt::Key_Up, u"2147483647"},
     };
     for (const Stepping &s : cases) {

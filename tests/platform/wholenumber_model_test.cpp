@@ -48,7 +48,8 @@ std::optional<std::int64_t> ReferenceRead(std::u16string s)
     }
     digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size() - 1));
     // The largest magnitude each sign allows, compared as text of equal length.
-    const std::string limit = hex ? (negative ? "80000000" : "7fffffff") : (negative ? "2147483648" : "2147483647");
+    const std::string limit =
+        hex ? (negative ? "80000000" : "7fffffff") : (negative ? "2147483648" : "2147483647");
     if (digits.size() > limit.size() || (digits.size() == limit.size() && digits > limit))
         return std::nullopt;
     const std::int64_t magnitude = std::stoll(digits, nullptr, hex ? 16 : 10);
@@ -72,7 +73,9 @@ QString ReferenceAfterLeaving(const std::u16string &text, std::int64_t lo, std::
 class TextMaker
 {
 public:
-    explicit TextMaker(std::uint32_t seed) : random(seed) {}
+    explicit TextMaker(std::uint32_t seed)
+        : random(seed)
+    {}
 
     std::u16string Next()
     {
@@ -80,10 +83,18 @@ public:
         s += Pick(signs);
         s += Pick(prefixes);
         switch (Below(4)) {
-        case 0: s += Pick(boundaries); break;
-        case 1: s += Digits(Below(13), u"0123456789"); break;
-        case 2: s += Digits(Below(10), u"0123456789abcdefABCDEF"); break;
-        default: s += Digits(Below(8), u"0123456789abcdefxX$+-., e\u0660\u0663\u0966\uFF11\uFF19\u00B2\t"); break;
+        case 0:
+            s += Pick(boundaries);
+            break;
+        case 1:
+            s += Digits(Below(13), u"0123456789");
+            break;
+        case 2:
+            s += Digits(Below(10), u"0123456789abcdefABCDEF");
+            break;
+        default:
+            s += Digits(Below(8), u"0123456789abcdefxX$+-., e\u0660\u0663\u0966\uFF11\uFF19\u00B2\t");
+            break;
         }
         if (Below(6) == 0)
             s += Digits(20 + Below(30), u"0123456789");
@@ -94,7 +105,7 @@ public:
 private:
     int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); }
 
-    template <std::size_t N>
+    template<std::size_t N>
     std::u16string Pick(const std::array<const char16_t *, N> &choices)
     {
         return choices[static_cast<std::size_t>(Below(static_cast<int>(N)))];
@@ -112,10 +123,22 @@ private:
     std::array<const char16_t *, 7> leads{u"", u"", u"", u" ", u"   ", u"\t", u"\u00A0"};
     std::array<const char16_t *, 8> signs{u"", u"", u"", u"+", u"-", u"--", u"+-", u" "};
     std::array<const char16_t *, 9> prefixes{u"", u"", u"", u"", u"$", u"0x", u"0X", u"x", u"$$"};
-    std::array<const char16_t *, 16> boundaries{u"2147483647", u"2147483648", u"2147483649", u"4294967295",
-                                                u"4294967296", u"7FFFFFFF", u"80000000", u"80000001",
-                                                u"FFFFFFFF", u"00000000002147483647", u"0000000080000000",
-                                                u"9223372036854775808", u"0", u"7", u"8", u"1"};
+    std::array<const char16_t *, 16> boundaries{u"2147483647",
+                                                u"2147483648",
+                                                u"2147483649",
+                                                u"4294967295",
+                                                u"4294967296",
+                                                u"7FFFFFFF",
+                                                u"80000000",
+                                                u"80000001",
+                                                u"FFFFFFFF",
+                                                u"00000000002147483647",
+                                                u"0000000080000000",
+                                                u"9223372036854775808",
+                                                u"0",
+                                                u"7",
+                                                u"8",
+                                                u"1"};
     std::array<const char16_t *, 8> trails{u"", u"", u"", u"", u" ", u"\t", u"x", u"\n"};
 };
 
@@ -146,7 +169,8 @@ TEST(WholeNumberModel, CorrectsTextsOnLeavingAsTheReferenceDoes)
     for (int i = 0; i < 1'000'000; ++i) {
         const std::u16string text = maker.Next();
         const auto &[lo, hi] = bounds[static_cast<std::size_t>(i) % bounds.size()];
-        ASSERT_EQ(TextAfterLeaving(QString::fromStdU16String(text), lo, hi), ReferenceAfterLeaving(text, lo, hi))
+        ASSERT_EQ(TextAfterLeaving(QString::fromStdU16String(text), lo, hi),
+                  ReferenceAfterLeaving(text, lo, hi))
             << QString::fromStdU16String(text).toStdString() << " in " << lo << ".." << hi;
     }
 }

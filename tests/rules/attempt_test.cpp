@@ -1,6 +1,6 @@
 #include "rules/attempt.h"
-#include "support/fakewindow.h"
 #include "rules/gamestate.h"
+#include "support/fakewindow.h"
 
 #include <gtest/gtest.h>
 
@@ -40,8 +40,7 @@ TEST_F(AttemptTurn, WritesTheScoredLineExactToTheSpace)
     PlayAttempt();
 
     EXPECT_EQ(window.calls, (std::vector<std::string>{
-                                "raise 100",
-                                "append   3: 1  2  3  4  5  6    2 noir(s) et 1 blanc(s)"}));
+                                "raise 100", "append   3: 1  2  3  4  5  6    2 noir(s) et 1 blanc(s)"}));
     EXPECT_EQ(Proposal, Code("123456"));
     EXPECT_EQ(window.reads, 6);
 }
@@ -49,8 +48,9 @@ TEST_F(AttemptTurn, WritesTheScoredLineExactToTheSpace)
 TEST_F(AttemptTurn, NumbersAttemptsRightAlignedInAFieldOfThree)
 {
     const std::pair<std::uint32_t, const char *> cases[] = {
-        {1, "  1: "}, {9, "  9: "}, {15, " 15: "}, {99, " 99: "}, {100, "100: "},
-        {255, "255: "}, {256, "256: "}, {1000, "1000: "}, {4294967295u, "4294967295: "},
+        {1, "  1: "},   {9, "  9: "},     {15, " 15: "},
+        {99, " 99: "},  {100, "100: "},   {255, "255: "},
+        {256, "256: "}, {1000, "1000: "}, {4294967295u, "4294967295: "},
     };
     window.Propose("111111");
     for (const auto &[attempt, start] : cases) {
@@ -99,8 +99,8 @@ TEST_F(AttemptTurn, WinsAtAnyAttemptThenStartsANewGameOnceBravoIsDismissed)
 
         ASSERT_EQ(window.calls.size(), 4u) << "attempt " << attempt;
         EXPECT_EQ(window.calls[0], "raise 100");
-        EXPECT_EQ(window.calls[1], "append " + AttemptNumberText(attempt)
-                                       + ": 1  2  7  7  7  3    6 noir(s) et 0 blanc(s)");
+        EXPECT_EQ(window.calls[1],
+                  "append " + AttemptNumberText(attempt) + ": 1  2  7  7  7  3    6 noir(s) et 0 blanc(s)");
         EXPECT_EQ(window.calls[2], "message Bravo!!");
         EXPECT_EQ(window.calls[3], "range 1..7");
         EXPECT_EQ(countWhileShown, attempt) << "the new game begins after the message";

@@ -1,5 +1,5 @@
-#include "support/fakewindow.h"
 #include "rules/gamestate.h"
+#include "support/fakewindow.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +42,9 @@ TEST(ClockSeed, IsTheTimeOfDayInMilliseconds)
 {
     constexpr std::int64_t day = 24 * 60 * 60 * 1000;
     const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
-                         std::chrono::system_clock::now().time_since_epoch()).count() % day;
+                         std::chrono::system_clock::now().time_since_epoch())
+                         .count()
+                     % day;
     const std::uint32_t seed = ClockSeed();
     EXPECT_LT(seed, day);
     // Taken right after the clock above: at most a second later, around midnight too.

@@ -23,7 +23,8 @@ void PrintTo(const Score &s, std::ostream *os)
 }
 
 class Scoring : public testing::TestWithParam<Score>
-{};
+{
+};
 
 TEST_P(Scoring, CountsBlacksAndWhitesOfAProposal)
 {
@@ -34,12 +35,9 @@ TEST_P(Scoring, CountsBlacksAndWhitesOfAProposal)
 
 INSTANTIATE_TEST_SUITE_P(Cases, Scoring,
                          testing::Values(Score{"314152", "314152", 6, 0}, //
-                                         Score{"112233", "121244", 2, 2},
-                                         Score{"123456", "654321", 0, 6},
-                                         Score{"111111", "122222", 1, 0},
-                                         Score{"123456", "222222", 1, 0},
-                                         Score{"123456", "777777", 0, 0},
-                                         Score{"777777", "777777", 6, 0},
+                                         Score{"112233", "121244", 2, 2}, Score{"123456", "654321", 0, 6},
+                                         Score{"111111", "122222", 1, 0}, Score{"123456", "222222", 1, 0},
+                                         Score{"123456", "777777", 0, 0}, Score{"777777", "777777", 6, 0},
                                          Score{"127773", "123456", 2, 1}),
                          [](const testing::TestParamInfo<Score> &info) {
                              return std::string("hidden_") + info.param.hidden + "_proposal_"

@@ -1,8 +1,8 @@
 // Scoring checked against the definition players use: pair each peg of the proposal with an
 // unpaired peg of the hidden code of the same colour, pegs in place first. Written as pairing,
 // not as tallies, so that it shares no step with the routines under test.
-#include "support/codes.h"
 #include "rules/scoring.h"
+#include "support/codes.h"
 
 #include <gtest/gtest.h>
 
@@ -45,8 +45,8 @@ Score ReferenceScore(const TCode &proposal, const TCode &hidden, int pegs, int c
 TEST(ScoringModel, AgreesWithPairingOnEveryProposalAgainstASpreadOfHiddenCodes)
 {
     std::vector<TCode> hidden;
-    for (const char *code : {"111111", "777777", "123456", "654321", "112233", "121212", "111222",
-                             "711117", "123123", "765432", "172737", "111117", "556677", "234567"})
+    for (const char *code : {"111111", "777777", "123456", "654321", "112233", "121212", "111222", "711117",
+                             "123123", "765432", "172737", "111117", "556677", "234567"})
         hidden.push_back(Code(code));
     std::mt19937 random(42);
     std::uniform_int_distribution<int> colour(1, 7);

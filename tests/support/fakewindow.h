@@ -1,7 +1,7 @@
 #pragma once
 
-#include "support/codes.h"
 #include "rules/windowoperations.h"
+#include "support/codes.h"
 
 #include <array>
 #include <functional>

@@ -1,19 +1,19 @@
+#include "platform/showmessage.h"
+#include "platform/tbutton.h"
+#include "platform/tmemo.h"
+#include "platform/tspinedit.h"
 #include "support/modalcloser.h"
 #include "window/pegcolours.h"
 #include "window/program.h"
-#include "platform/showmessage.h"
-#include "platform/tbutton.h"
 #include "window/tform1.h"
-#include "platform/tmemo.h"
-#include "platform/tspinedit.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QGroupBox>
 #include <QMenu>
 #include <QMessageBox>
-#include <QTranslator>
 #include <QTest>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -43,13 +43,14 @@ TEST(DesktopLanguage, GivesQtsOwnTextsInTheDesktopsLanguageAndKeepsTheGameFrench
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     SetUpApplication();
     TForm1 form;
-    const QStringList expected{QStringLiteral("Annuler"), QStringLiteral("Couper"), QStringLiteral("Copier"),
-                               QStringLiteral("Coller"), QStringLiteral("Supprimer"),
-                               QStringLiteral("Tout sélectionner")};
+    const QStringList expected{QStringLiteral("Annuler"),   QStringLiteral("Couper"),
+                               QStringLiteral("Copier"),    QStringLiteral("Coller"),
+                               QStringLiteral("Supprimer"), QStringLiteral("Tout sélectionner")};
     for (QWidget *editor : {static_cast<QWidget *>(form.Pion1), static_cast<QWidget *>(form.Result)}) {
         const QStringList texts = MenuTexts(editor);
         for (const QString &text : expected)
-            EXPECT_TRUE(texts.contains(text)) << text.toStdString() << " in " << texts.join(u',').toStdString();
+            EXPECT_TRUE(texts.contains(text))
+                << text.toStdString() << " in " << texts.join(u',').toStdString();
     }
     EXPECT_EQ(form.GroupBox1->title(), QStringLiteral("Votre propostion"));
 
@@ -86,7 +87,8 @@ TEST(ScreenReaders, HearEachPegBoxAsANamedSpinBoxWithItsValueAndBounds)
     form.Pion3->setText(QStringLiteral("+5"));
     EXPECT_EQ(third->valueInterface()->currentValue().toInt(), 5);
     EXPECT_EQ(third->text(QAccessible::Value), QStringLiteral("+5"));
-    EXPECT_EQ(third->textInterface()->text(0, third->textInterface()->characterCount()), QStringLiteral("+5"));
+    EXPECT_EQ(third->textInterface()->text(0, third->textInterface()->characterCount()),
+              QStringLiteral("+5"));
     EXPECT_EQ(third->text(QAccessible::Description), QStringLiteral("Couleur bleu"));
     third->valueInterface()->setCurrentValue(9);
     EXPECT_EQ(form.Pion3->text(), QStringLiteral("7"));
@@ -99,8 +101,10 @@ TEST(ScreenReaders, HearEachPegBoxAsANamedSpinBoxWithItsValueAndBounds)
 TEST(ScreenReaders, HearTheButtonsByTheirCaptionsAndReadTheRecord)
 {
     TForm1 form;
-    const std::pair<TButton *, const char *> buttons[] = {
-        {form.Valid, "Validation"}, {form.Aband, "Abandon"}, {form.NewPlay, "Nouvelle partie"}, {form.Quit, "Quitter"}};
+    const std::pair<TButton *, const char *> buttons[] = {{form.Valid, "Validation"},
+                                                          {form.Aband, "Abandon"},
+                                                          {form.NewPlay, "Nouvelle partie"},
+                                                          {form.Quit, "Quitter"}};
     for (const auto &[button, caption] : buttons) {
         EXPECT_EQ(Accessible(button)->role(), QAccessible::Button);
         EXPECT_EQ(Accessible(button)->text(QAccessible::Name), QString::fromUtf8(caption));
@@ -146,7 +150,8 @@ TEST(ColourCues, GiveSevenDistinctReadableColoursToTheNumbersOneToSeven)
     EXPECT_EQ(PegColourOf(u"+3")->background, PegColourOf(u"3")->background);
     EXPECT_EQ(PegColourOf(u"07")->background, PegColourOf(u"7")->background);
     for (const char16_t *none : {u"0", u"8", u"", u"abc", u"3.5", u"-1", u"+"})
-        EXPECT_FALSE(PegColourOf(QString::fromUtf16(none)).has_value()) << QString::fromUtf16(none).toStdString();
+        EXPECT_FALSE(PegColourOf(QString::fromUtf16(none)).has_value())
+            << QString::fromUtf16(none).toStdString();
     EXPECT_NEAR(ContrastRatio(Qt::black, Qt::white), 21.0, 1e-9);
 }
 
@@ -183,12 +188,14 @@ TEST(DarkPalette, DarkensTheWindowTheRecordTheBoxesAndTheMessage)
         TForm1 form;
         form.show();
         form.Pion2->setText(QStringLiteral("abc"));
-        EXPECT_EQ(form.Client()->palette().color(form.Client()->backgroundRole()), dark.color(QPalette::Button));
+        EXPECT_EQ(form.Client()->palette().color(form.Client()->backgroundRole()),
+                  dark.color(QPalette::Button));
         EXPECT_EQ(form.Result->palette().color(QPalette::Base), dark.color(QPalette::Base));
         EXPECT_EQ(form.Result->palette().color(QPalette::Text), dark.color(QPalette::Text));
         EXPECT_EQ(form.Pion2->palette().color(QPalette::Base), dark.color(QPalette::Base));
         EXPECT_GE(ContrastRatio(form.Result->palette().color(QPalette::Base),
-                                form.Result->palette().color(QPalette::Text)), 4.5);
+                                form.Result->palette().color(QPalette::Text)),
+                  4.5);
 
         ModalCloser closer;
         QColor boxBackground;

@@ -1,14 +1,14 @@
 // Long games and hostile input through the real window, as a player could produce them.
-#include "rules/attempt.h"
-#include "support/codes.h"
-#include "rules/gamestate.h"
-#include "support/mainwindow.h"
-#include "support/modalcloser.h"
 #include "platform/tbutton.h"
-#include "window/tform1.h"
 #include "platform/tmemo.h"
 #include "platform/tspinedit.h"
+#include "rules/attempt.h"
+#include "rules/gamestate.h"
+#include "support/codes.h"
+#include "support/mainwindow.h"
+#include "support/modalcloser.h"
 #include "support/typing.h"
+#include "window/tform1.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -31,7 +31,8 @@ class Soak : public MainWindowTest
 protected:
     static QString WrongLine(std::uint32_t attempt)
     {
-        return QString::fromStdString(AttemptNumberText(attempt)) + QStringLiteral(": 1  1  1  1  1  1    0 noir(s) et 0 blanc(s)");
+        return QString::fromStdString(AttemptNumberText(attempt))
+               + QStringLiteral(": 1  1  1  1  1  1    0 noir(s) et 0 blanc(s)");
     }
 };
 
@@ -86,8 +87,8 @@ TEST_F(Soak, KeepsEveryWonGameOverAHundredWinsInARow)
         QString pegs;
         for (int i = 1; i <= 6; ++i)
             pegs += QString::number(code[i]) + QStringLiteral("  ");
-        expected << QString::fromStdString(AttemptNumberText(static_cast<std::uint32_t>(wrong + 1))) + QStringLiteral(": ")
-                        + pegs + QStringLiteral("  6 noir(s) et 0 blanc(s)");
+        expected << QString::fromStdString(AttemptNumberText(static_cast<std::uint32_t>(wrong + 1)))
+                        + QStringLiteral(": ") + pegs + QStringLiteral("  6 noir(s) et 0 blanc(s)");
         ASSERT_EQ(TryCount, 0u);
     }
     EXPECT_EQ(closer.seen.size(), 100u);
@@ -118,8 +119,8 @@ TEST_F(Soak, KeepsOrConfinesEveryHostilePasteAndReadsItAsItStands)
         {QStringLiteral("1e3"), QStringLiteral("1e3"), 1},
         {QStringLiteral("3.5"), QStringLiteral("3.5"), 1},
         {QStringLiteral("3,5"), QStringLiteral("3,5"), 1},
-        {QString::fromUtf8("\u0663"), QString::fromUtf8("\u0663"), 1},         // Arabic-Indic 3
-        {QString::fromUtf8("\uFF13"), QString::fromUtf8("\uFF13"), 1},         // full-width 3
+        {QString::fromUtf8("\u0663"), QString::fromUtf8("\u0663"), 1}, // Arabic-Indic 3
+        {QString::fromUtf8("\uFF13"), QString::fromUtf8("\uFF13"), 1}, // full-width 3
         {QStringLiteral("$FF"), QStringLiteral("7"), 7},
         {QStringLiteral("0x"), QStringLiteral("0x"), 1},
         {QStringLiteral("0X7"), QStringLiteral("0X7"), 7},
@@ -145,7 +146,8 @@ TEST_F(Soak, KeepsOrConfinesEveryHostilePasteAndReadsItAsItStands)
         form->Pion4->selectAll();
         QApplication::clipboard()->setText(p.pasted);
         QTest::keyClick(form->Pion4, Qt::Key_V, Qt::ControlModifier);
-        ASSERT_EQ(form->Pion4->text(), p.pasted) << "paste passes no filter: " << p.pasted.left(20).toStdString();
+        ASSERT_EQ(form->Pion4->text(), p.pasted)
+            << "paste passes no filter: " << p.pasted.left(20).toStdString();
         form->Valid->setFocus(Qt::TabFocusReason);
         EXPECT_EQ(form->Pion4->text(), p.kept) << p.pasted.left(20).toStdString();
         EXPECT_EQ(form->Pion4->Value(), p.read) << p.pasted.left(20).toStdString();
@@ -159,7 +161,8 @@ TEST_F(Soak, StopsAMegabytePastedIntoTheRecordAtItsMaximumLength)
     TypeText(form->Result, QStringLiteral("avant"));
     QApplication::clipboard()->setText(QString(1 << 20, u'x'));
     QTest::keyClick(form->Result, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(form->Result->toPlainText(), QStringLiteral("\n")) << "nothing goes in before the first attempt";
+    EXPECT_EQ(form->Result->toPlainText(), QStringLiteral("\n"))
+        << "nothing goes in before the first attempt";
 
     Click(form->Valid);
     form->Result->setFocus();

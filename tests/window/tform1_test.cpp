@@ -1,24 +1,24 @@
 #include "platform/beep.h"
-#include "support/codes.h"
-#include "rules/gamestate.h"
-#include "support/mainwindow.h"
-#include "support/modalcloser.h"
 #include "platform/tbutton.h"
-#include "window/layout.h"
-#include "window/tform1.h"
 #include "platform/tmemo.h"
 #include "platform/tspinedit.h"
+#include "rules/gamestate.h"
+#include "support/codes.h"
+#include "support/mainwindow.h"
+#include "support/modalcloser.h"
 #include "support/typing.h"
+#include "window/layout.h"
+#include "window/tform1.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QGroupBox>
 #include <QMenu>
 #include <QMimeData>
-#include <QGroupBox>
 #include <QScrollBar>
-#include <QTextBlock>
 #include <QTest>
+#include <QTextBlock>
 #include <QTimer>
 #include <QWindow>
 
@@ -223,21 +223,28 @@ TEST_F(MainWindow, KeepsEveryAttemptLineWholeWhateverRouteFilledTheRecord)
         {"Alt", true, [](TMemo *r, const QString &t) { TypeHolding(r, t, Qt::AltModifier); }},
         {"Super", true, [](TMemo *r, const QString &t) { TypeHolding(r, t, Qt::MetaModifier); }},
         {"AltGr", true, [](TMemo *r, const QString &t) { TypeHolding(r, t, Qt::GroupSwitchModifier); }},
-        {"Alt+Shift", true, [](TMemo *r, const QString &t) { TypeHolding(r, t.toUpper(), Qt::AltModifier | Qt::ShiftModifier); }},
-        {"input method", true, [](TMemo *r, const QString &t) {
+        {"Alt+Shift", true,
+         [](TMemo *r, const QString &t) {
+             TypeHolding(r, t.toUpper(), Qt::AltModifier | Qt::ShiftModifier);
+         }},
+        {"input method", true,
+         [](TMemo *r, const QString &t) {
              for (qsizetype i = 0; i < t.size(); i += 10) {
                  QInputMethodEvent commit;
                  commit.setCommitString(t.mid(i, 10));
                  QApplication::sendEvent(r, &commit);
              }
          }},
-        {"Ctrl+V", false, [&](TMemo *r, const QString &t) {
+        {"Ctrl+V", false,
+         [&](TMemo *r, const QString &t) {
              paste(r, t, [](TMemo *m) { QTest::keyClick(m, Qt::Key_V, Qt::ControlModifier); });
          }},
-        {"Shift+Insert", false, [&](TMemo *r, const QString &t) {
+        {"Shift+Insert", false,
+         [&](TMemo *r, const QString &t) {
              paste(r, t, [](TMemo *m) { QTest::keyClick(m, Qt::Key_Insert, Qt::ShiftModifier); });
          }},
-        {"context menu", false, [&](TMemo *r, const QString &t) {
+        {"context menu", false,
+         [&](TMemo *r, const QString &t) {
              paste(r, t, [](TMemo *m) {
                  std::unique_ptr<QMenu> menu(m->createStandardContextMenu());
                  QAction *action = menu->findChild<QAction *>(QStringLiteral("edit-paste"));
@@ -245,7 +252,8 @@ TEST_F(MainWindow, KeepsEveryAttemptLineWholeWhateverRouteFilledTheRecord)
                  action->trigger();
              });
          }},
-        {"drop", false, [](TMemo *r, const QString &t) {
+        {"drop", false,
+         [](TMemo *r, const QString &t) {
              QMimeData data;
              data.setText(t);
              const QPointF end = r->viewport()->rect().bottomRight() - QPoint(2, 2);
@@ -254,8 +262,10 @@ TEST_F(MainWindow, KeepsEveryAttemptLineWholeWhateverRouteFilledTheRecord)
              QDropEvent drop(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
              QApplication::sendEvent(r->viewport(), &drop);
          }},
-        {"assistive tool", true, [](TMemo *r, const QString &t) {
-             QAccessibleEditableTextInterface *text = QAccessible::queryAccessibleInterface(r)->editableTextInterface();
+        {"assistive tool", true,
+         [](TMemo *r, const QString &t) {
+             QAccessibleEditableTextInterface *text =
+                 QAccessible::queryAccessibleInterface(r)->editableTextInterface();
              ASSERT_TRUE(text);
              text->insertText(r->document()->characterCount() - 1, t);
          }},
@@ -276,7 +286,8 @@ TEST_F(MainWindow, KeepsEveryAttemptLineWholeWhateverRouteFilledTheRecord)
         EXPECT_EQ(BeepCount() > before, route.refusalBeeps) << route.name;
         Click(form->Valid);
         EXPECT_EQ(form->Result->Line(form->Result->LineCount() - 1),
-                  QStringLiteral("  2: 1  1  1  1  1  1    0 noir(s) et 0 blanc(s)")) << route.name;
+                  QStringLiteral("  2: 1  1  1  1  1  1    0 noir(s) et 0 blanc(s)"))
+            << route.name;
     }
 }
 
@@ -313,9 +324,9 @@ TEST_F(MainWindow, NewGameRemovesExactlyTheCurrentGamesLinesAndKeepsThePlayersNo
 TEST_F(MainWindow, MovesAmongTheGroupsControlsWithTheArrowKeysOnAButton)
 {
     const std::vector<std::pair<Qt::Key, QWidget *>> moves{
-        {Qt::Key_Left, form->Aband},   {Qt::Key_Up, form->NewPlay}, {Qt::Key_Up, form->Pion6},
-        {Qt::Key_Right, form->NewPlay}, {Qt::Key_Down, form->Aband}, {Qt::Key_Right, form->Valid},
-        {Qt::Key_Down, form->Quit},    {Qt::Key_Right, form->Pion1},
+        {Qt::Key_Left, form->Aband},    {Qt::Key_Up, form->NewPlay},  {Qt::Key_Up, form->Pion6},
+        {Qt::Key_Right, form->NewPlay}, {Qt::Key_Down, form->Aband},  {Qt::Key_Right, form->Valid},
+        {Qt::Key_Down, form->Quit},     {Qt::Key_Right, form->Pion1},
     };
     ASSERT_EQ(QApplication::focusWidget(), form->Valid);
     for (const auto &[key, expected] : moves) {
@@ -377,9 +388,9 @@ TEST_F(MainWindow, ShowsEachMessageAsTheMainWindowsOwnAndTakesTheKeyboardBackAft
 
 TEST_F(MainWindow, RunsTheTabOrderThroughTheBoxesToTheRecordAndBack)
 {
-    const std::vector<QWidget *> order{form->Quit,  form->Pion1,   form->Pion2, form->Pion3,
-                                       form->Pion4, form->Pion5,   form->Pion6, form->NewPlay,
-                                       form->Aband, form->Result,  form->Valid};
+    const std::vector<QWidget *> order{form->Quit,  form->Pion1,  form->Pion2, form->Pion3,
+                                       form->Pion4, form->Pion5,  form->Pion6, form->NewPlay,
+                                       form->Aband, form->Result, form->Valid};
     for (QWidget *next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
@@ -434,11 +445,12 @@ TEST(MainWindowLayout, StandsAsDesignedAt120DotsPerInchAndFollowsTheTextHeightEl
         for (const ControlDesign &design : ControlsDesign) {
             const QWidget *control = form.findChild<QWidget *>(Text(design.field));
             ASSERT_TRUE(control) << Text(design.field).toStdString();
-            const QString parent = control->parentWidget() == form.Client() ? QStringLiteral("Form1")
-                                                                            : control->parentWidget()->objectName();
+            const QString parent = control->parentWidget() == form.Client()
+                                       ? QStringLiteral("Form1")
+                                       : control->parentWidget()->objectName();
             EXPECT_EQ(parent, Text(design.parent));
-            EXPECT_EQ(control->geometry(), QRect(scaled(design.left), scaled(design.top), scaled(design.width),
-                                                 scaled(design.height)))
+            EXPECT_EQ(control->geometry(), QRect(scaled(design.left), scaled(design.top),
+                                                 scaled(design.width), scaled(design.height)))
                 << Text(design.field).toStdString() << " at " << ppi;
         }
         EXPECT_EQ(form.Result->font().pixelSize(), scaled(13));
@@ -480,7 +492,8 @@ TEST(MainWindowLayout, GivesEachControlItsCaptionAndWhatScreenReadersHear)
 TEST(MainWindowLayout, SetsTheRecordInAMonospacedFace)
 {
     TForm1 form(120);
-    EXPECT_TRUE(QFontInfo(form.Result->font()).fixedPitch()) << QFontInfo(form.Result->font()).family().toStdString();
+    EXPECT_TRUE(QFontInfo(form.Result->font()).fixedPitch())
+        << QFontInfo(form.Result->font()).family().toStdString();
 }
 
 TEST_F(MainWindow, TakesNoInputWhileAMessageIsUp)

@@ -1,14 +1,14 @@
 // The window and its messages on a real X server, under a window manager or with none: what
 // the offscreen platform cannot show (frames, activation, the X selection).
-#include "support/codes.h"
-#include "rules/gamestate.h"
-#include "support/mainwindow.h"
-#include "support/modalcloser.h"
 #include "platform/tbutton.h"
-#include "window/tform1.h"
 #include "platform/tmemo.h"
 #include "platform/tspinedit.h"
+#include "rules/gamestate.h"
+#include "support/codes.h"
+#include "support/mainwindow.h"
+#include "support/modalcloser.h"
 #include "support/typing.h"
+#include "window/tform1.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -50,8 +50,8 @@ TEST_F(UnderAWindowManager, CentresEachMessageByItsFrameOverTheGame)
     ASSERT_EQ(closer.seen.size(), 1u);
     const QPointF screenCentre = QRectF(form->screen()->availableGeometry()).center();
     const QPointF boxCentre = QRectF(frame).center();
-    EXPECT_LE((boxCentre - screenCentre).manhattanLength(), 1.0) << frame.x() << "," << frame.y() << " "
-                                                                  << frame.width() << "x" << frame.height();
+    EXPECT_LE((boxCentre - screenCentre).manhattanLength(), 1.0)
+        << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
 }
 
 // After a message the window has the keyboard again: Tab selects a box's text, and leaving a
