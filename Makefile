@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Devinor developers
+# SPDX-License-Identifier: MIT
 # A thin wrapper over CMake: everything builds into build/.
 BUILD ?= build
 JOBS ?= 2

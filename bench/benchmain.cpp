@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Devinor developers
+// SPDX-License-Identifier: MIT
 // Runs the benchmarks inside a QApplication, as the window benchmarks need one.
 #include <QApplication>
 

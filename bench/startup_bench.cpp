@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Devinor developers
+// SPDX-License-Identifier: MIT
 // Start-up to the first frame and peak memory of the game against a bare Qt window holding
 // the same stock controls, measured side by side: each iteration starts one of each, so both
 // see the same machine state, and the ratios are what to read.

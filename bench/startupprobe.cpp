@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Devinor developers
+// SPDX-License-Identifier: MIT
 // Starts a window as the game does and reports, once its first frame is on screen, how long
 // that took since the benchmark spawned it and the process's peak memory so far.
 // Usage: startup_probe_<kind> <spawn time in steady-clock nanoseconds>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Devinor developers
+// SPDX-License-Identifier: MIT
 // The attempt turn and a keystroke in the record, through the real window, with the record
 // already holding 10, 1 000 or 10 000 lines: their cost must not grow with the record.
 #include "platform/tbutton.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Devinor developers
+// SPDX-License-Identifier: MIT
 // Feeds arbitrary bytes to scoring as two codes, a peg count and a colour count. Beyond what
 // the sanitizers catch: blacks and whites never exceed the pegs compared, and both counts are
 // the same whichever code is the proposal.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Devinor developers
+// SPDX-License-Identifier: MIT
 // Feeds arbitrary UTF-16 text to the peg box's reader and its correction on leaving. Beyond
 // what the sanitizers catch, a number read must read back the same once written in decimal,
 // and leaving a box with bounds 1..7 either keeps the text or writes one of the bounds.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Devinor developers
+// SPDX-License-Identifier: MIT
 #include "platform/tmemo.h"
 
 #include "platform/beep.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Devinor developers
+// SPDX-License-Identifier: MIT
 #include "rules/attempt.h"
 
 #include "rules/gamestate.h"

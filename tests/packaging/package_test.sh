@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Devinor developers
+# SPDX-License-Identifier: MIT
 # The installed tree holds the program and everything the desktop needs, the desktop entry and
 # the metainfo pass their validators, and the Debian package unpacks to that same tree.
 set -euo pipefail

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Devinor developers
+// SPDX-License-Identifier: MIT
 // The peg box's reader and its correction on leaving, checked against a reference written
 // another way (trimmed pieces and a lexical range check instead of digit-by-digit arithmetic)
 // on over a million generated texts.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Devinor developers
+// SPDX-License-Identifier: MIT
 // Scoring checked against the definition players use: pair each peg of the proposal with an
 // unpaired peg of the hidden code of the same colour, pegs in place first. Written as pairing,
 // not as tallies, so that it shares no step with the routines under test.

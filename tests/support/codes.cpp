@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Devinor developers
+// SPDX-License-Identifier: MIT
 #include "support/codes.h"
 
 devinor::rules::TCode Code(std::string_view digits)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Devinor developers
+// SPDX-License-Identifier: MIT
 #include "support/fakewindow.h"
 
 void FakeWindow::Propose(std::string_view digits)

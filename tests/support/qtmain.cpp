@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Devinor developers
+// SPDX-License-Identifier: MIT
 // Runs the GoogleTest suite inside a QApplication, as widgets need one.
 #include <QApplication>
 

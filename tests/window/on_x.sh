@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Devinor developers
+# SPDX-License-Identifier: MIT
 # Runs a test program on a virtual X server of its own, under the openbox window manager with
 # --wm, else with no window manager at all. Usage: on_x.sh WITH_XVFB [--wm] PROGRAM [ARG...]
 set -euo pipefail

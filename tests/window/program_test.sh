@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Devinor developers
+# SPDX-License-Identifier: MIT
 # The game as a whole program: it opens its window on a real X server, ends with status 0 when
 # "Quitter" is pressed from the keyboard, reads no command line, and without a display says so
 # in one line, and once a message closes it takes the keyboard back with no window manager.

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Devinor developers
+# SPDX-License-Identifier: MIT
 """Plays a short game the way a screen reader sees it, over AT-SPI: every control is found by
 its role and French name, the peg boxes give their value and bounds, a value set through the
 accessibility bus reaches the game, the record's new line and the message text can be read,

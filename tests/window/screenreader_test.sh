@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Devinor developers
+# SPDX-License-Identifier: MIT
 # Runs screenreader_test.py on a virtual X server inside its own D-Bus session, where the
 # accessibility bus starts on demand. Usage: screenreader_test.sh <devinor> <with-xvfb>
 set -euo pipefail

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Devinor developers
+// SPDX-License-Identifier: MIT
 // Long games and hostile input through the real window, as a player could produce them.
 #include "platform/tbutton.h"
 #include "platform/tmemo.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Devinor developers
+// SPDX-License-Identifier: MIT
 // The window and its messages on a real X server, under a window manager or with none: what
 // the offscreen platform cannot show (frames, activation, the X selection).
 #include "platform/tbutton.h"
