@@ -1,8 +1,11 @@
 # SPDX-FileCopyrightText: 2026 The Devinor developers
 # SPDX-License-Identifier: MIT
-# A thin wrapper over CMake: everything builds into build/.
-BUILD ?= build
+# A thin wrapper over the CMake presets (CMakePresets.json): everything builds into build/.
+BUILD := build
 JOBS ?= 2
+# WERROR=ON makes every compiler warning an error, as CI builds.
+WERROR ?= OFF
+PRESET = cmake --preset $(1) -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WERROR) >/dev/null
 
 .PHONY: all deps configure build test run screenshot package sanitize bench fuzz clean rules-only
 
@@ -12,13 +15,13 @@ deps:
 	@scripts/install-deps
 
 configure: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@$(call PRESET,default)
 
 build: configure
-	@cmake --build $(BUILD) -j $(JOBS)
+	@cmake --build --preset default -j $(JOBS)
 
 test: build
-	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@ctest --preset default -j $(JOBS)
 
 run: build
 	@scripts/run $(BUILD)/devinor
@@ -38,14 +41,14 @@ SANITIZE_ENV = \
   LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_suppressions=0 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 sanitize: deps
-	@cmake -S . -B $(BUILD)/sanitize -DDEVINOR_SANITIZE=ON >/dev/null
-	@cmake --build $(BUILD)/sanitize -j $(JOBS)
-	@cd $(BUILD)/sanitize && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS)
+	@$(call PRESET,sanitize)
+	@cmake --build --preset sanitize -j $(JOBS)
+	@$(SANITIZE_ENV) ctest --preset sanitize -j $(JOBS)
 
 # Speed and memory figures on the offscreen platform, saved as JSON beside the build.
 bench: deps
-	@cmake -S . -B $(BUILD)/bench -DCMAKE_BUILD_TYPE=Release -DDEVINOR_BUILD_TESTS=OFF -DDEVINOR_BUILD_BENCH=ON >/dev/null
-	@cmake --build $(BUILD)/bench -j $(JOBS)
+	@$(call PRESET,bench)
+	@cmake --build --preset bench -j $(JOBS)
 	@QT_QPA_PLATFORM=offscreen $(BUILD)/bench/bench/devinor_bench \
 	  --benchmark_out=$(BUILD)/bench/results.json --benchmark_out_format=json
 
@@ -53,8 +56,8 @@ bench: deps
 FUZZ_SECONDS ?= 60
 fuzz:
 	@scripts/install-deps clang-14 libclang-rt-14-dev
-	@cmake -S . -B $(BUILD)/fuzz -DCMAKE_CXX_COMPILER=clang++-14 -DDEVINOR_FUZZ=ON >/dev/null
-	@cmake --build $(BUILD)/fuzz -j $(JOBS)
+	@$(call PRESET,fuzz)
+	@cmake --build --preset fuzz -j $(JOBS)
 	@for target in wholenumber_fuzz scoring_fuzz; do \
 	  mkdir -p $(BUILD)/fuzz/corpus/$$target; \
 	  $(BUILD)/fuzz/fuzz/$$target -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 $(BUILD)/fuzz/corpus/$$target || exit 1; \
@@ -62,9 +65,9 @@ fuzz:
 
 # The game rules on their own, configured without Qt: proves they need no toolkit.
 rules-only: deps
-	@cmake -S . -B $(BUILD)/rules-only -DDEVINOR_WITH_QT=OFF >/dev/null
-	@cmake --build $(BUILD)/rules-only -j $(JOBS)
-	@cd $(BUILD)/rules-only && ctest --output-on-failure -j $(JOBS)
+	@$(call PRESET,rules-only)
+	@cmake --build --preset rules-only -j $(JOBS)
+	@ctest --preset rules-only -j $(JOBS)
 
 clean:
 	rm -rf $(BUILD)
