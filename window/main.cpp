@@ -5,8 +5,14 @@
 
 #include <QApplication>
 
+#include <cstdio>
+
 int main(int argc, char *argv[])
 {
+    if (const char *missing = devinor::window::MissingDisplay()) {
+        std::fprintf(stderr, "%s\n", missing);
+        return 1;
+    }
     // The command line is not read, Qt's own options included: the application object sees
     // the program's name alone.
     char name[] = "devinor";

@@ -8,6 +8,9 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <cstdlib>
+#include <string_view>
+
 // The program's images are compiled in; their registration has to be named outside any
 // namespace.
 static void InitResources()
@@ -16,6 +19,25 @@ static void InitResources()
 }
 
 namespace devinor::window {
+
+const char *MissingDisplay()
+{
+    const auto set = [](const char *name) {
+        const char *value = std::getenv(name);
+        return value && *value;
+    };
+    const char *platform = std::getenv("QT_QPA_PLATFORM");
+    const std::string_view asked = platform ? platform : "";
+    // Another platform (offscreen, a VNC server …) is Qt's to check.
+    if (!asked.empty() && !asked.starts_with("xcb") && !asked.starts_with("wayland"))
+        return nullptr;
+    if (asked.starts_with("xcb") ? set("DISPLAY")
+        : asked.starts_with("wayland") ? set("WAYLAND_DISPLAY")
+                                       : set("DISPLAY") || set("WAYLAND_DISPLAY"))
+        return nullptr;
+    return "devinor: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+           "start it from a desktop session.";
+}
 
 void SetUpApplication()
 {

@@ -12,8 +12,9 @@ trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 DESTDIR="$work/installed" cmake --install "$build" --prefix /usr >/dev/null
-expected="usr/bin/devinor
+expected="usr/games/devinor
 usr/share/applications/$app_id.desktop
+usr/share/doc/devinor/changelog.gz
 usr/share/doc/devinor/copyright
 usr/share/icons/hicolor/128x128/apps/$app_id.png
 usr/share/icons/hicolor/16x16/apps/$app_id.png
@@ -23,6 +24,8 @@ usr/share/icons/hicolor/32x32/apps/$app_id.png
 usr/share/icons/hicolor/48x48/apps/$app_id.png
 usr/share/icons/hicolor/64x64/apps/$app_id.png
 usr/share/icons/hicolor/scalable/apps/$app_id.svg
+usr/share/man/fr/man6/devinor.6.gz
+usr/share/man/man6/devinor.6.gz
 usr/share/metainfo/$app_id.metainfo.xml"
 installed=$(cd "$work/installed" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
 [ "$installed" = "$(printf '%s\n' "$expected" | LC_ALL=C sort)" ] || fail "installed tree differs:
@@ -30,7 +33,8 @@ $installed"
 
 desktop-file-validate "$work/installed/usr/share/applications/$app_id.desktop" || fail "desktop entry"
 grep -qx "Categories=Game;LogicGame;" "$work/installed/usr/share/applications/$app_id.desktop" || fail "categories"
-appstreamcli validate --no-net "$work/installed/usr/share/metainfo/$app_id.metainfo.xml" || fail "metainfo"
+grep -qx "StartupWMClass=devinor" "$work/installed/usr/share/applications/$app_id.desktop" || fail "window class"
+appstreamcli validate --pedantic --no-net "$work/installed/usr/share/metainfo/$app_id.metainfo.xml" || fail "metainfo"
 grep -q "<release version=\"$version\"" "$work/installed/usr/share/metainfo/$app_id.metainfo.xml" || fail "release version"
 [ "$(file -b --mime-type "$work/installed/usr/share/icons/hicolor/48x48/apps/$app_id.png")" = image/png ] || fail "48x48 icon"
 file -b "$work/installed/usr/share/icons/hicolor/48x48/apps/$app_id.png" | grep -q "48 x 48" || fail "48x48 icon size"
@@ -40,6 +44,15 @@ deb="$work/package/devinor_${version}_$(dpkg --print-architecture).deb"
 [ -f "$deb" ] || fail "no $deb: $(ls "$work/package")"
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "section"
 dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || fail "dependencies: $(dpkg-deb -f "$deb" Depends)"
+for p in qt6-wayland qt6-gtk-platformtheme qt6-translations-l10n; do
+  dpkg-deb -f "$deb" Recommends | grep -q "$p" || fail "recommends no $p: $(dpkg-deb -f "$deb" Recommends)"
+done
+
+# What Debian's own checker says: no error and no warning, pedantic tags included.
+tags=$(lintian --pedantic -I -E --no-tag-display-limit "$deb" 2>&1 || true)
+printf '%s\n' "$tags" | grep -E '^[EW]: ' && fail "lintian:
+$tags"
+printf '%s\n' "$tags" | grep -E '^[IPX]: ' || true
 dpkg-deb -x "$deb" "$work/unpacked"
 unpacked=$(cd "$work/unpacked" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
 [ "$unpacked" = "$installed" ] || fail "package tree differs from the installed tree:

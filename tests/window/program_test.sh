@@ -13,10 +13,16 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # Without a display: one clear line and a failure status, no Qt abort.
 set +e
+for platform in "" xcb wayland; do
+  message=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=$platform "$game" 2>&1)
+  status=$?
+  [ "$status" -eq 1 ] || fail "status $status without a display (platform '$platform')"
+  [ "$(printf '%s\n' "$message" | wc -l)" -eq 1 ] || fail "more than one line: $message"
+done
 message=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$run" "$game" 2>&1)
 status=$?
 set -e
-[ "$status" -ne 0 ] || fail "started without a display"
+[ "$status" -eq 1 ] || fail "started without a display"
 [ "$(printf '%s\n' "$message" | wc -l)" -eq 1 ] || fail "more than one line: $message"
 [[ "$message" == *"no display"* ]] || fail "unclear message: $message"
 
