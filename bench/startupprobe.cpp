@@ -16,11 +16,10 @@
 #ifdef PROBE_DEVINOR
 #include "window/program.h"
 #include "window/tform1.h"
+using namespace devinor::window;
 #else
 #include "barewindow.h"
 #endif
-
-using namespace devinor::window;
 
 namespace {
 // Reports after the first expose has been handled, that is once the first frame is painted.
@@ -67,6 +66,7 @@ int main(int argc, char *argv[])
 #ifdef PROBE_DEVINOR
     SetUpApplication();
     TForm1 window;
+    CompleteSetUpOnceShown(&window);
 #else
     BareWindow window;
 #endif

@@ -22,6 +22,7 @@ int main(int argc, char *argv[])
     devinor::window::SetUpApplication();
 
     devinor::window::TForm1 form;
+    devinor::window::CompleteSetUpOnceShown(&form);
     form.show();
     return application.exec();
 }

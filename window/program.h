@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+class QWidget;
+
 namespace devinor::window {
 
 // Why the window could not open here, in one line, or nothing when a display is at hand: the
@@ -9,9 +11,16 @@ namespace devinor::window {
 // Checked before Qt starts, which would otherwise abort with a message of many lines.
 const char *MissingDisplay();
 
-// Gives the application what the desktop knows it by: the name of its desktop entry and its
-// icon, from the icon theme when installed there, else from the program's own images.
-// Call once the application object exists.
+// Gives the application what the desktop knows it by, the name of its desktop entry. Call once
+// the application object exists, before the window.
 void SetUpApplication();
+
+// What the window's first frame does not need: the application's icon and Qt's own texts in the
+// desktop's language (the editors' context menus). Loading them costs milliseconds the player
+// would otherwise wait for before seeing the window.
+void CompleteSetUp();
+
+// Runs CompleteSetUp once the window's first frame is on screen.
+void CompleteSetUpOnceShown(QWidget *window);
 
 } // namespace devinor::window

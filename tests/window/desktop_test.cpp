@@ -43,7 +43,7 @@ QStringList MenuTexts(QWidget *editor)
 TEST(DesktopLanguage, GivesQtsOwnTextsInTheDesktopsLanguageAndKeepsTheGameFrench)
 {
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-    SetUpApplication();
+    CompleteSetUp();
     TForm1 form;
     const QStringList expected{QStringLiteral("Annuler"),   QStringLiteral("Couper"),
                                QStringLiteral("Copier"),    QStringLiteral("Coller"),
