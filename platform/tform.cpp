@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/tform.h"
 
+#include "platform/accessibility.h"
+
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -59,6 +61,7 @@ TForm::TForm(int ppi)
     client->setForegroundRole(QPalette::WindowText);
     client->setAutoFillBackground(true);
     setWidget(client);
+    SetUpAccessibility();
     if (!mainForm)
         mainForm = this;
 }

@@ -34,7 +34,7 @@ const char *MissingDisplay()
     // Another platform (offscreen, a VNC server …) is Qt's to check.
     if (!asked.empty() && !asked.starts_with("xcb") && !asked.starts_with("wayland"))
         return nullptr;
-    if (asked.starts_with("xcb") ? set("DISPLAY")
+    if (asked.starts_with("xcb")       ? set("DISPLAY")
         : asked.starts_with("wayland") ? set("WAYLAND_DISPLAY")
                                        : set("DISPLAY") || set("WAYLAND_DISPLAY"))
         return nullptr;

@@ -153,6 +153,7 @@ void TForm1::NewPlayClick(QObject *)
     // Exactly the lines appended for the current game go, wherever they stand: a won game's
     // lines, the player's own notes and line 0 stay.
     Result->DeleteLinesMarked(Result->LineMark());
+    Valid->setAccessibleDescription(Text(ControlsDesign[1].accessibleDescription));
     InitPlay();
 }
 
@@ -174,7 +175,12 @@ void TForm1::RaiseRecordLimit(int n)
 
 void TForm1::AppendRecordLine(const std::string &line)
 {
-    Result->AddLine(QString::fromStdString(line));
+    const QString text = QString::fromStdString(line);
+    Result->AddLine(text);
+    // A screen reader says the new line at once, with the focus left where it is: Validation,
+    // just pressed, takes the latest result as its description, and a description change of
+    // the focused control is spoken. Nothing on screen changes.
+    Valid->setAccessibleDescription(text.trimmed());
 }
 
 void TForm1::ShowMessage(const std::string &text)

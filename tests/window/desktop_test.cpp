@@ -4,6 +4,8 @@
 #include "platform/tbutton.h"
 #include "platform/tmemo.h"
 #include "platform/tspinedit.h"
+#include "rules/gamestate.h"
+#include "support/codes.h"
 #include "support/modalcloser.h"
 #include "window/pegcolours.h"
 #include "window/program.h"
@@ -23,6 +25,7 @@
 #include <set>
 
 using namespace devinor::platform;
+using namespace devinor::rules;
 using namespace devinor::window;
 
 namespace {
@@ -121,6 +124,25 @@ TEST(ScreenReaders, HearTheButtonsByTheirCaptionsAndReadTheRecord)
     ASSERT_NE(record->textInterface(), nullptr);
     const QString text = record->textInterface()->text(0, record->textInterface()->characterCount());
     EXPECT_TRUE(text.contains(QStringLiteral("  1: 1  1  1  1  1  1"))) << text.toStdString();
+}
+
+TEST(ScreenReaders, HearTheWindowAsAFrameAndEachNewLineThroughValidation)
+{
+    TForm1 form;
+    EXPECT_EQ(Accessible(&form)->role(), QAccessible::Window);
+    EXPECT_EQ(Accessible(&form)->text(QAccessible::Name), QStringLiteral("Devinor"));
+
+    form.show();
+    HiddenCode = Code("777777");
+    QTest::mouseClick(form.Valid, Qt::LeftButton);
+    // The description of the control just pressed is the new line: a screen reader says it
+    // as it changes, with the focus left on Validation.
+    EXPECT_EQ(Accessible(form.Valid)->text(QAccessible::Description),
+              QStringLiteral("1: 1  1  1  1  1  1    0 noir(s) et 0 blanc(s)"));
+    EXPECT_EQ(Accessible(form.Valid)->text(QAccessible::Name), QStringLiteral("Validation"));
+    QTest::mouseClick(form.NewPlay, Qt::LeftButton);
+    EXPECT_EQ(Accessible(form.Valid)->text(QAccessible::Description),
+              QStringLiteral("Proposer les six pions"));
 }
 
 TEST(ScreenReaders, ReadTheMessageBoxText)

@@ -1,0 +1,152 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Devinor developers
+# SPDX-License-Identifier: MIT
+"""A whole game played by keyboard with the Orca screen reader, as a blind player would, and
+what Orca says at each step read from its debug log ("SPEECH OUTPUT" lines). Runs on a virtual
+X server under openbox, inside its own D-Bus session. Usage: orca_test.py <devinor> <work dir>
+
+Prints Orca's transcript of the game, step by step."""
+import os
+import re
+import subprocess
+import sys
+import time
+
+game, work = sys.argv[1], sys.argv[2]
+log_path = os.path.join(work, "orca.log")
+processes = []
+
+
+def fail(message):
+    print("FAIL: " + message, file=sys.stderr)
+    print("--- what Orca said:", file=sys.stderr)
+    for line in spoken():
+        print("  " + line, file=sys.stderr)
+    stop()
+    sys.exit(1)
+
+
+def stop():
+    for p in reversed(processes):
+        if p.poll() is None:
+            p.terminate()
+            try:
+                p.wait(5)
+            except subprocess.TimeoutExpired:
+                p.kill()
+
+
+def spoken():
+    """Everything Orca has said so far, in order."""
+    try:
+        with open(log_path, encoding="utf-8", errors="replace") as log:
+            return [m.group(1) for m in re.finditer(r"SPEECH OUTPUT: '(.*?)'\s*\{", log.read())]
+    except FileNotFoundError:
+        return []
+
+
+def wait_said(pattern, since, timeout=15):
+    """Waits until Orca says something matching pattern after the first `since` utterances;
+    returns what it said from there."""
+    end = time.time() + timeout
+    while time.time() < end:
+        said = spoken()[since:]
+        if any(re.search(pattern, s) for s in said):
+            time.sleep(0.3)  # what follows at once belongs to the same step
+            return spoken()[since:]
+        time.sleep(0.1)
+    fail("Orca never said /%s/ (said since: %s)" % (pattern, spoken()[since:]))
+
+
+def keys(*names):
+    subprocess.run(["xdotool", "key", "--delay", "80", *names], check=True)
+
+
+transcript = []
+
+
+def step(title, action, pattern):
+    since = len(spoken())
+    action()
+    said = wait_said(pattern, since)
+    transcript.append((title, said))
+    return said
+
+
+def main():
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    processes.append(subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
+                                      stderr=subprocess.DEVNULL))
+    # Orca's debug log, written a line at a time so that nothing is lost when it is stopped.
+    launcher = ("import builtins, runpy, sys\n"
+                "real = builtins.open\n"
+                "def line_buffered(file, mode='r', *args, **kw):\n"
+                "    if mode == 'w' and not args and 'buffering' not in kw:\n"
+                "        kw['buffering'] = 1\n"
+                "    return real(file, mode, *args, **kw)\n"
+                "builtins.open = line_buffered\n"
+                "sys.argv = ['orca'] + sys.argv[1:]\n"
+                "runpy.run_path('/usr/bin/orca', run_name='__main__')\n")
+    prefs = os.path.join(work, "prefs")
+    os.makedirs(prefs, exist_ok=True)
+    processes.append(subprocess.Popen(
+        [sys.executable, "-c", launcher, "--replace", "-u", prefs, "--debug-file=" + log_path],
+        stdout=open(os.path.join(work, "orca.out"), "w"), stderr=subprocess.STDOUT, env=env))
+    wait_said(r"Screen reader on", 0, timeout=60)
+
+    started = len(spoken())
+    player = subprocess.Popen([game], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env)
+    processes.append(player)
+    said = wait_said(r"Validation push button", started, timeout=60)
+    transcript.append(("The game opens", said))
+    if not any("Devinor frame" in s for s in said):
+        fail("the window is not read as a frame named Devinor: %s" % said)
+
+    step("Tab, Tab to the first peg box", lambda: keys("Tab", "Tab"), r"Couleur orange")
+    said = step("Type 2", lambda: keys("2"), r"Couleur bleu ciel")
+    said = step("Up", lambda: keys("Up"), r"Couleur vert bleuté")
+    if not any(s.strip() == "3" for s in said):
+        fail("the new value 3 was not said with its colour: %s" % said)
+    step("Shift+Tab twice, back to Validation", lambda: keys("shift+Tab", "shift+Tab"),
+         r"Validation push button")
+    said = step("Enter: the first attempt", lambda: keys("Return"),
+                r"1: 3  1  1  1  1  1 .*noir\(s\) et \d blanc\(s\)")
+
+    said = step("Tab nine times to Abandon, Enter", lambda: keys(*["Tab"] * 9, "Return"),
+                r"Il fallait trouver: (\d  ){6}")
+    code = re.search(r"Il fallait trouver: ((?:\d  ){6})", " ".join(said)).group(1).split()
+    step("Enter: the message closes", lambda: keys("Return"), r"Abandon push button")
+
+    # Tab from Abandon: the record, Validation, Quitter, then the six boxes, each typed over.
+    def propose():
+        keys("Tab", "Tab", "Tab")
+        for digit in code:
+            keys("Tab", digit)
+        keys(*["shift+Tab"] * 7)  # Pion 5 … Pion 1, Quitter, Validation
+    step("The hidden code " + " ".join(code) + " typed in the boxes, back to Validation", propose,
+         r"Validation push button")
+    said = step("Enter: the winning attempt", lambda: keys("Return"), r"Bravo!!")
+    if not any(re.search(r"2: %s.*6 noir\(s\) et 0 blanc\(s\)" % "  ".join(code), s) for s in said):
+        fail("the winning line was not said before Bravo!!: %s" % said)
+    step("Enter: the message closes", lambda: keys("Return"), r"Validation push button")
+    step("Tab to Quitter", lambda: keys("Tab"), r"Quitter push button")
+    keys("Return")
+    try:
+        status = player.wait(15)
+    except subprocess.TimeoutExpired:
+        fail("the game did not end on Quitter")
+    if status != 0:
+        fail("the game ended with status %d" % status)
+
+    for title, said in transcript:
+        print("%s:" % title)
+        for s in said:
+            print("    %s" % s)
+    stop()
+    print("orca test passed")
+
+
+try:
+    main()
+finally:
+    stop()
