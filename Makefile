@@ -45,12 +45,21 @@ sanitize: deps
 	@cmake --build --preset sanitize -j $(JOBS)
 	@$(SANITIZE_ENV) ctest --preset sanitize -j $(JOBS)
 
-# Speed and memory figures on the offscreen platform, saved as JSON beside the build.
+# Speed and memory figures, saved as JSON beside the build: everything on the offscreen
+# platform, then the start-up against a bare Qt window on a real display, X11 (a virtual X
+# server) and Wayland (weston inside it). The ratios are the counters time_ratio and
+# memory_ratio.
+BENCH = $(BUILD)/bench/bench/devinor_bench
 bench: deps
 	@$(call PRESET,bench)
 	@cmake --build --preset bench -j $(JOBS)
-	@QT_QPA_PLATFORM=offscreen $(BUILD)/bench/bench/devinor_bench \
-	  --benchmark_out=$(BUILD)/bench/results.json --benchmark_out_format=json
+	@QT_QPA_PLATFORM=offscreen $(BENCH) --benchmark_out=$(BUILD)/bench/results.json --benchmark_out_format=json
+	@echo "Start-up on X11:"
+	@scripts/with-xvfb $(BENCH) --benchmark_filter=Startup \
+	  --benchmark_out=$(BUILD)/bench/results-x11.json --benchmark_out_format=json
+	@echo "Start-up on Wayland:"
+	@scripts/with-xvfb scripts/with-weston $(BENCH) --benchmark_filter=Startup \
+	  --benchmark_out=$(BUILD)/bench/results-wayland.json --benchmark_out_format=json
 
 # libFuzzer on the peg box's reader and on scoring, FUZZ_SECONDS each (clang from Debian).
 FUZZ_SECONDS ?= 60

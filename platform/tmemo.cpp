@@ -134,14 +134,19 @@ void TMemo::AddLine(const QString &text)
     const bool lastLineEmpty = doc->lastBlock().length() == 1;
     const QString line = Normalized(text);
     const QString added = CutToLength(lastLineEmpty ? line + u'\n' : u'\n' + line, Room());
-    const int lineStart = cursor.position() + (lastLineEmpty ? 0 : 1);
     cursor.insertText(added);
     setTextCursor(cursor); // which also scrolls the new line into view
-    if (!added.isEmpty()) {
-        doc->findBlock(lineStart).setUserState(lineMark);
-        if (added.endsWith(u'\n'))
-            doc->lastBlock().setUserState(Unmarked);
+    if (added.isEmpty())
+        return;
+    // The line stands in the last block, or in the one before when its break came too; both
+    // are reached from the end, at no cost growing with the text.
+    QTextBlock lineBlock = doc->lastBlock();
+    if (added.endsWith(u'\n')) {
+        lineBlock.setUserState(Unmarked);
+        if (lastLineEmpty)
+            lineBlock = lineBlock.previous();
     }
+    lineBlock.setUserState(lineMark);
 }
 
 void TMemo::DeleteLine(int k)
