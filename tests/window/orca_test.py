@@ -52,10 +52,26 @@ def wait_said(pattern, since, timeout=15):
     while time.time() < end:
         said = spoken()[since:]
         if any(re.search(pattern, s) for s in said):
-            time.sleep(0.3)  # what follows at once belongs to the same step
+            settle()  # what follows belongs to the same step
             return spoken()[since:]
         time.sleep(0.1)
     fail("Orca never said /%s/ (said since: %s)" % (pattern, spoken()[since:]))
+
+
+def settle(quiet=0.8, longest=15):
+    """Waits until Orca has worked through what it was told: its log stays still for a while.
+    A player waits to hear each thing before the next key; so does the test, or Orca, behind,
+    finds the focus it is told of already gone and stays silent."""
+    end = time.time() + longest
+    last = -1
+    still_since = time.time()
+    while time.time() < end:
+        size = os.path.getsize(log_path) if os.path.exists(log_path) else 0
+        if size != last:
+            last, still_since = size, time.time()
+        elif time.time() - still_since >= quiet:
+            return
+        time.sleep(0.1)
 
 
 def keys(*names):
