@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 namespace devinor::platform {
@@ -18,20 +19,32 @@ namespace {
 // A message box that centres its outer frame on its screen, whatever window is active. Its
 // own frame is known only once the window manager has framed it; until then the frame of the
 // window it belongs to stands in, as the same manager draws both alike, and the box is
-// centred again once if its own frame turns out otherwise.
+// centred again once if its own frame turns out otherwise. Qt learns of the frame from the
+// window manager at no particular moment, so the box also looks again for a short while.
 class CentredMessageBox : public QMessageBox
 {
 public:
-    using QMessageBox::QMessageBox;
+    CentredMessageBox(const QString &caption, const QString &text, QWidget *owner)
+        : QMessageBox(QMessageBox::NoIcon, caption, text, QMessageBox::NoButton, owner)
+    {
+        lookAgain.setInterval(25);
+        connect(&lookAgain, &QTimer::timeout, this, [this] {
+            Centre(false);
+            if (!pendingFrame || ++looks >= 40)
+                lookAgain.stop();
+        });
+    }
 
 protected:
     bool event(QEvent *event) override
     {
         const bool handled = QMessageBox::event(event);
-        if (event->type() == QEvent::Show)
+        if (event->type() == QEvent::Show) {
             Centre(true);
-        else if (event->type() == QEvent::Move || event->type() == QEvent::Resize
-                 || event->type() == QEvent::WindowActivate)
+            if (pendingFrame)
+                lookAgain.start();
+        } else if (event->type() == QEvent::Move || event->type() == QEvent::Resize
+                   || event->type() == QEvent::WindowActivate)
             Centre(false);
         return handled;
     }
@@ -56,6 +69,8 @@ private:
 
     bool pendingFrame = false;
     QMargins centredWith;
+    QTimer lookAgain;
+    int looks = 0;
 };
 } // namespace
 
@@ -63,7 +78,7 @@ void ShowMessage(const QString &text)
 {
     // The box belongs to the main window, so that desktops keep it over that window.
     const QPointer<QWidget> owner = TForm::MainForm();
-    CentredMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), text, QMessageBox::NoButton, owner);
+    CentredMessageBox box(ApplicationTitle(), text, owner);
     // A title and a close box, as a message has; nothing to minimise or maximise.
     box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                        | Qt::WindowCloseButtonHint);

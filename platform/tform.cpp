@@ -62,6 +62,12 @@ TForm::TForm(int ppi)
     client->setAutoFillBackground(true);
     setWidget(client);
     SetUpAccessibility();
+    lookAgain.setInterval(25);
+    connect(&lookAgain, &QTimer::timeout, this, [this] {
+        FitOuterSize();
+        if (++looks >= 40)
+            lookAgain.stop();
+    });
     if (!mainForm)
         mainForm = this;
 }
@@ -106,6 +112,7 @@ void TForm::FitOuterSize()
         return;
     resize(outerSize.shrunkBy(frame));
     outerSize = QSize();
+    lookAgain.stop();
 }
 
 bool TForm::event(QEvent *event)
@@ -113,9 +120,14 @@ bool TForm::event(QEvent *event)
     const bool handled = QScrollArea::event(event);
     switch (event->type()) {
     case QEvent::Show:
+        // Qt learns of the frame from the window manager at no particular moment: look again
+        // for a short while, the window's own events aside.
+        if (!outerSize.isEmpty())
+            lookAgain.start();
+        FitOuterSize();
+        break;
     case QEvent::Move:
     case QEvent::Resize:
-    case QEvent::UpdateRequest:
     case QEvent::WindowActivate:
         FitOuterSize();
         break;

@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QScrollArea>
+#include <QTimer>
 
 namespace devinor::platform {
 
@@ -64,6 +65,8 @@ private:
 
     QWidget *client;
     QSize outerSize; // still to be fitted once the frame is known; empty once fitted
+    QTimer lookAgain;
+    int looks = 0;
     int pixelsPerInch;
     int textHeight;
     int designTextHeight;
