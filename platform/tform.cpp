@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QRawFont>
 #include <QScreen>
 #include <QWindow>
 
@@ -45,11 +46,19 @@ TForm::TForm(int ppi)
     : client(new QWidget)
     , pixelsPerInch(ppi > 0 ? ppi : qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY()))
 {
-    const QFont designed = FontOf(WindowFontFamily, QFont::SansSerif, DesignFontHeight);
     const QFont actual = FontOf(WindowFontFamily, QFont::SansSerif,
                                 MulDiv(DesignFontHeight, pixelsPerInch, DesignPixelsPerInch));
-    designTextHeight = QFontMetrics(designed).height();
-    textHeight = pixelsPerInch == DesignPixelsPerInch ? designTextHeight : QFontMetrics(actual).height();
+    textHeight = QFontMetrics(actual).height();
+    if (pixelsPerInch == DesignPixelsPerInch) {
+        designTextHeight = textHeight;
+    } else {
+        // The same face at its designed height, taken from the face already loaded: asking for
+        // the family again at another size would search the fonts once more, the costliest
+        // step of the window's start.
+        QRawFont face = QRawFont::fromFont(actual);
+        face.setPixelSize(DesignFontHeight);
+        designTextHeight = qRound(face.ascent() + face.descent());
+    }
     setFont(actual);
 
     setFrameShape(QFrame::NoFrame);

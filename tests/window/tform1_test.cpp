@@ -463,6 +463,12 @@ TEST(MainWindowLayout, StandsAsDesignedAt120DotsPerInchAndFollowsTheTextHeightEl
             EXPECT_EQ(form.font().pixelSize(), qRound(13.0 * ppi / 120));
             EXPECT_EQ(form.TextHeight() > form.DesignTextHeight(), ppi > 120) << ppi;
         }
+        // The designed text height is the window face's own at 13 pixels, however it is found.
+        QFont designed(QStringLiteral("MS Sans Serif"));
+        designed.setStyleHint(QFont::SansSerif);
+        designed.setPixelSize(13);
+        EXPECT_EQ(form.DesignTextHeight(), QFontMetrics(designed).height()) << ppi;
+        EXPECT_EQ(form.TextHeight(), QFontMetrics(form.font()).height()) << ppi;
     }
 }
 
