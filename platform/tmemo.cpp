@@ -170,13 +170,6 @@ void TMemo::DeleteBlock(const QTextBlock &block)
     cursor.block().setUserState(nextMark);
 }
 
-int TMemo::MarkOf(int k) const
-{
-    if (k < 0 || k >= LineCount())
-        return Unmarked;
-    return std::max(Unmarked, document()->findBlockByNumber(k).userState());
-}
-
 void TMemo::DeleteLinesMarked(int mark)
 {
     if (mark == Unmarked)
@@ -225,6 +218,9 @@ void TMemo::keyPressEvent(QKeyEvent *event)
         return;
     }
     event->accept();
+    // A key that does not fit is refused before it reaches the text, so that nothing appears
+    // and vanishes again (screen readers would hear both); the document's own hold covers the
+    // routes that come with no key.
     if (LengthOf(typed) > RoomReplacingSelection()) {
         Beep();
         return;

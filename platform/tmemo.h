@@ -50,8 +50,6 @@ public:
     int LineMark() const { return lineMark; }
     // The mark that lines added from now on carry, a positive number, or Unmarked.
     void SetLineMark(int mark) { lineMark = mark; }
-    // The mark of line k, Unmarked when it has none or there is no line k.
-    int MarkOf(int k) const;
     // Removes every line that carries mark, each as DeleteLine does, wherever it stands.
     void DeleteLinesMarked(int mark);
 
