@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QString>
+
 #include <array>
 #include <string_view>
 
@@ -48,6 +50,21 @@ inline constexpr std::array<ControlDesign, 12> ControlsDesign{{
      u"Effacer cette partie et tirer un nouveau code"},
     {u"Aband", u"GroupBox1", 120, 80, 75, 25, u"Abandon", 9, u"", u"Montrer le code caché"},
 }};
+
+// The design of the control in field, which must be one of the table's.
+constexpr const ControlDesign &DesignOf(std::u16string_view field)
+{
+    for (const ControlDesign &design : ControlsDesign)
+        if (design.field == field)
+            return design;
+    throw "no such control"; // at compile time, an error; never reached at run time
+}
+
+// A design text as the window shows it.
+inline QString DesignText(std::u16string_view text)
+{
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // The peg boxes' arrow buttons, as screen readers name them.
 inline constexpr std::u16string_view StepUpName = u"Augmenter";

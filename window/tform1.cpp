@@ -23,13 +23,6 @@ using namespace rules;
 
 TForm1 *Form1 = nullptr;
 
-namespace {
-QString Text(std::u16string_view text)
-{
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
-} // namespace
-
 // Form1 is set before anything else, as the rules and the handlers reach the window through
 // it; nothing reads it during the construction itself, but the window is the one main window
 // from the moment it exists.
@@ -37,7 +30,7 @@ TForm1::TForm1(int pixelsPerInch)
     : TForm((Form1 = this, pixelsPerInch))
 {
     Window = this;
-    setWindowTitle(Text(MainWindowDesign.caption));
+    setWindowTitle(DesignText(MainWindowDesign.caption));
 
     // The controls, in field order; the layout table gives each its place and texts.
     GroupBox1 = new QGroupBox(Client());
@@ -56,7 +49,7 @@ TForm1::TForm1(int pixelsPerInch)
 
     for (int k = 1; k <= 6; ++k) {
         TSpinEdit *pion = Pion(k);
-        pion->SetArrowNames(Text(StepUpName), Text(StepDownName));
+        pion->SetArrowNames(DesignText(StepUpName), DesignText(StepDownName));
         connect(pion, &QLineEdit::textChanged, this, [pion] { ShowPegColour(pion); });
         pion->setText(QStringLiteral("1"));
         pion->SetRange(1, 1);
@@ -84,16 +77,16 @@ void TForm1::LayOut()
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const ControlDesign &design = ControlsDesign[i];
         QWidget *control = controls[i];
-        control->setObjectName(Text(design.field));
+        control->setObjectName(DesignText(design.field));
         Place(control, design.left, design.top, design.width, design.height);
         if (auto *button = qobject_cast<QAbstractButton *>(control))
-            button->setText(Text(design.caption));
+            button->setText(DesignText(design.caption));
         else if (auto *group = qobject_cast<QGroupBox *>(control))
-            group->setTitle(Text(design.caption));
+            group->setTitle(DesignText(design.caption));
         if (!design.accessibleName.empty())
-            control->setAccessibleName(Text(design.accessibleName));
+            control->setAccessibleName(DesignText(design.accessibleName));
         if (!design.accessibleDescription.empty())
-            control->setAccessibleDescription(Text(design.accessibleDescription));
+            control->setAccessibleDescription(DesignText(design.accessibleDescription));
         tabChain.emplace_back(&design, control);
     }
     FitScrollRange();
@@ -101,8 +94,9 @@ void TForm1::LayOut()
     // Tab order: the window's own controls in their order, each group's controls in theirs
     // right after the group.
     const auto rank = [](const ControlDesign *d) {
-        const int parentRank = d->parent == u"Form1" ? d->tabOrder : 0; // the group is first
-        return std::pair{parentRank, d->parent == u"Form1" ? -1 : d->tabOrder};
+        if (d->parent == u"Form1")
+            return std::pair{d->tabOrder, -1};
+        return std::pair{DesignOf(d->parent).tabOrder, d->tabOrder};
     };
     std::stable_sort(tabChain.begin(), tabChain.end(),
                      [&rank](const auto &a, const auto &b) { return rank(a.first) < rank(b.first); });
@@ -153,7 +147,7 @@ void TForm1::NewPlayClick(QObject *)
     // Exactly the lines appended for the current game go, wherever they stand: a won game's
     // lines, the player's own notes and line 0 stay.
     Result->DeleteLinesMarked(Result->LineMark());
-    Valid->setAccessibleDescription(Text(ControlsDesign[1].accessibleDescription));
+    Valid->setAccessibleDescription(DesignText(DesignOf(u"Valid").accessibleDescription));
     InitPlay();
 }
 

@@ -431,11 +431,6 @@ TEST_F(MainWindow, KeepsControlsInPlaceAndScrollsWhenMadeSmallerThanThem)
     EXPECT_EQ(form->Result->geometry(), record);
 }
 
-QString Text(std::u16string_view text)
-{
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 TEST(MainWindowLayout, StandsAsDesignedAt120DotsPerInchAndFollowsTheTextHeightElsewhere)
 {
     for (const int ppi : {120, 96, 144, 192}) {
@@ -443,17 +438,17 @@ TEST(MainWindowLayout, StandsAsDesignedAt120DotsPerInchAndFollowsTheTextHeightEl
         const auto scaled = [&form](int v) { return form.Scaled(v); };
         EXPECT_EQ(form.geometry().size(), QSize(MainWindowDesign.width, MainWindowDesign.height)) << ppi;
         EXPECT_EQ(form.pos(), QPoint(MainWindowDesign.left, MainWindowDesign.top)) << ppi;
-        EXPECT_EQ(form.windowTitle(), Text(MainWindowDesign.caption));
+        EXPECT_EQ(form.windowTitle(), DesignText(MainWindowDesign.caption));
         for (const ControlDesign &design : ControlsDesign) {
-            const QWidget *control = form.findChild<QWidget *>(Text(design.field));
-            ASSERT_TRUE(control) << Text(design.field).toStdString();
+            const QWidget *control = form.findChild<QWidget *>(DesignText(design.field));
+            ASSERT_TRUE(control) << DesignText(design.field).toStdString();
             const QString parent = control->parentWidget() == form.Client()
                                        ? QStringLiteral("Form1")
                                        : control->parentWidget()->objectName();
-            EXPECT_EQ(parent, Text(design.parent));
+            EXPECT_EQ(parent, DesignText(design.parent));
             EXPECT_EQ(control->geometry(), QRect(scaled(design.left), scaled(design.top),
                                                  scaled(design.width), scaled(design.height)))
-                << Text(design.field).toStdString() << " at " << ppi;
+                << DesignText(design.field).toStdString() << " at " << ppi;
         }
         EXPECT_EQ(form.Result->font().pixelSize(), scaled(13));
         if (ppi == 120) {
@@ -476,19 +471,19 @@ TEST(MainWindowLayout, GivesEachControlItsCaptionAndWhatScreenReadersHear)
 {
     TForm1 form(120);
     for (const ControlDesign &design : ControlsDesign) {
-        const QWidget *control = form.findChild<QWidget *>(Text(design.field));
+        const QWidget *control = form.findChild<QWidget *>(DesignText(design.field));
         ASSERT_TRUE(control);
         if (auto *button = qobject_cast<const QAbstractButton *>(control)) {
-            EXPECT_EQ(button->text(), Text(design.caption));
+            EXPECT_EQ(button->text(), DesignText(design.caption));
         }
         if (auto *group = qobject_cast<const QGroupBox *>(control)) {
-            EXPECT_EQ(group->title(), Text(design.caption));
+            EXPECT_EQ(group->title(), DesignText(design.caption));
         }
         if (!design.accessibleName.empty()) {
-            EXPECT_EQ(control->accessibleName(), Text(design.accessibleName));
+            EXPECT_EQ(control->accessibleName(), DesignText(design.accessibleName));
         }
         if (!design.accessibleDescription.empty()) {
-            EXPECT_EQ(control->accessibleDescription(), Text(design.accessibleDescription));
+            EXPECT_EQ(control->accessibleDescription(), DesignText(design.accessibleDescription));
         }
     }
     EXPECT_EQ(form.Valid->text(), QStringLiteral("Validation"));
