@@ -122,10 +122,10 @@ TEST_F(PegBox, KeepsItsTextWhileItsContextMenuOrAnotherWindowHasTheKeyboard)
     TypeOver(QStringLiteral("9"));
     QContextMenuEvent menuRequest(QContextMenuEvent::Mouse, QPoint(5, 5), box->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(box, &menuRequest);
-    QTRY_VERIFY(QApplication::activePopupWidget());
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
     EXPECT_EQ(box->text(), QStringLiteral("9"));
     QApplication::activePopupWidget()->close();
-    QTRY_VERIFY(box->hasFocus());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box->hasFocus(); }));
     EXPECT_EQ(box->text(), QStringLiteral("9"));
 
     QWidget elsewhere;
@@ -284,10 +284,10 @@ TEST_F(PegBox, RepeatsAHeldArrowAfter400msThenEvery100ms)
 
     clock.start();
     QTest::mousePress(box->UpButton(), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(steps.size() >= 4, 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return steps.size() >= 4; }, 5000));
     QTest::mouseRelease(box->UpButton(), Qt::LeftButton);
     const std::size_t stepsAtRelease = steps.size();
-    QTest::qWait(250);
+    QTest::qWait(250); // two and a half repeat periods: long enough for a step that should not come
 
     EXPECT_EQ(steps.size(), stepsAtRelease) << "no step once released";
     EXPECT_LT(steps[0], 100) << "the press steps at once";

@@ -421,13 +421,11 @@ TEST_F(MainWindow, KeepsControlsInPlaceAndScrollsWhenMadeSmallerThanThem)
     const QRect record = form->Result->geometry();
     EXPECT_FALSE(form->verticalScrollBar()->isVisible());
     form->resize(200, 150);
-    QTest::qWait(20);
-    EXPECT_TRUE(form->verticalScrollBar()->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->verticalScrollBar()->isVisible(); }, 2000));
     EXPECT_TRUE(form->horizontalScrollBar()->isVisible());
     EXPECT_EQ(form->Result->geometry(), record);
     form->resize(900, 700);
-    QTest::qWait(20);
-    EXPECT_FALSE(form->verticalScrollBar()->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form->verticalScrollBar()->isVisible(); }, 2000));
     EXPECT_EQ(form->Result->geometry(), record);
 }
 

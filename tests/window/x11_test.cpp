@@ -33,8 +33,11 @@ using UnderAWindowManager = OnX;
 
 TEST_F(UnderAWindowManager, OpensAtItsPlaceWithItsOuterSizeFrameIncluded)
 {
-    QTRY_VERIFY_WITH_TIMEOUT(!form->windowHandle()->frameMargins().isNull(), 5000);
-    QTRY_COMPARE(form->frameGeometry(), QRect(276, 117, 476, 480));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form->windowHandle()->frameMargins().isNull(); }, 5000))
+        << "the window manager never framed the window";
+    const QRect designed(276, 117, 476, 480);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->frameGeometry() == designed; }, 5000));
+    EXPECT_EQ(form->frameGeometry(), designed);
 }
 
 TEST_F(UnderAWindowManager, CentresEachMessageByItsFrameOverTheGame)
@@ -44,8 +47,13 @@ TEST_F(UnderAWindowManager, CentresEachMessageByItsFrameOverTheGame)
     closer.whileShown = [&] {
         QWidget *box = QApplication::activeModalWidget();
         EXPECT_EQ(box->windowHandle()->transientParent(), form->windowHandle());
-        QTRY_VERIFY_WITH_TIMEOUT(!box->windowHandle()->frameMargins().isNull(), 5000);
-        QTest::qWait(100); // the window manager's last word on where the box stands
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !box->windowHandle()->frameMargins().isNull(); }, 5000))
+            << "the window manager never framed the message";
+        // Centred once its frame is known; the window manager may place it first elsewhere.
+        const QPointF screenCentre = QRectF(form->screen()->availableGeometry()).center();
+        (void)QTest::qWaitFor([&] {
+            return (QRectF(box->frameGeometry()).center() - screenCentre).manhattanLength() <= 1.0;
+        }, 2000);
         frame = box->frameGeometry();
     };
     QTest::mouseClick(form->Aband, Qt::LeftButton);
@@ -65,7 +73,8 @@ TEST_F(OnX, TakesTheKeyboardBackWhenAMessageCloses)
         QTest::mouseClick(form->Aband, Qt::LeftButton);
         ASSERT_EQ(closer.seen.size(), 1u);
     }
-    QTRY_VERIFY_WITH_TIMEOUT(form->isActiveWindow(), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->isActiveWindow(); }, 5000))
+        << "the window is not active after the message";
     form->Pion1->setText(QStringLiteral("25"));
     form->Pion2->setText(QStringLiteral("36"));
     QTest::keyClick(form->Aband, Qt::Key_Backtab, Qt::ShiftModifier); // to NewPlay
