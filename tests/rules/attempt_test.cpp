@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace devinor::rules;
 
 namespace {
@@ -108,6 +110,26 @@ TEST_F(AttemptTurn, WinsAtAnyAttemptThenStartsANewGameOnceBravoIsDismissed)
         EXPECT_EQ(countWhileShown, attempt) << "the new game begins after the message";
         EXPECT_EQ(TryCount, 0u);
         window.whileMessageShown = nullptr;
+    }
+}
+
+// Five right pegs are not a win, at the limit either: the game and its count go on.
+TEST_F(AttemptTurn, FiveBlacksNeitherWinNorStartANewGame)
+{
+    const std::pair<std::uint32_t, std::vector<std::string>> cases[] = {
+        {1, {}},
+        {14, {"Il fallait trouver: 1  2  7  7  7  3  "}},
+    };
+    for (const auto &[attempt, messages] : cases) {
+        PlayWrongUntil(attempt - 1);
+        window.Propose("127771");
+        PlayAttempt();
+
+        EXPECT_EQ(window.record.back(), AttemptNumberText(attempt) + ": 1  2  7  7  7  1    5 noir(s) et 0 blanc(s)");
+        EXPECT_EQ(window.messages, messages) << "attempt " << attempt;
+        EXPECT_EQ(TryCount, attempt);
+        EXPECT_EQ(HiddenCode, Code("127773"));
+        EXPECT_EQ(std::count(window.calls.begin(), window.calls.end(), "range 1..7"), 0);
     }
 }
 

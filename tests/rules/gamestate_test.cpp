@@ -7,6 +7,7 @@
 
 #include <array>
 #include <chrono>
+#include <set>
 #include <vector>
 
 using namespace devinor::rules;
@@ -51,6 +52,22 @@ TEST(ClockSeed, IsTheTimeOfDayInMilliseconds)
     EXPECT_LT(seed, day);
     // Taken right after the clock above: at most a second later, around midnight too.
     EXPECT_LT((seed - now + day) % day, 1000) << "seed " << seed << ", time of day " << now;
+}
+
+// Each game is drawn from the clock of its own start: games begun at different moments hide
+// different codes (five games alike by chance: once in 7^24).
+TEST(InitPlay, DrawsGamesStartedAtDifferentMomentsFromTheClock)
+{
+    FakeWindow window;
+    std::set<std::array<std::uint8_t, TCode::Capacity>> codes;
+    for (int game = 0; game < 5; ++game) {
+        const std::uint32_t before = ClockSeed();
+        while (ClockSeed() == before) {
+        } // the clock moves on within a millisecond
+        InitPlay();
+        codes.insert(HiddenCode.entries);
+    }
+    EXPECT_GT(codes.size(), 1u) << "every game hides the same code";
 }
 
 TEST(DrawCode, FillsOnlyTheRequestedPegsAndStaysInRange)
