@@ -93,7 +93,11 @@ def main():
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     processes.append(subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
                                       stderr=subprocess.DEVNULL))
-    # Orca's debug log, written a line at a time so that nothing is lost when it is stopped.
+    # Orca's own launcher, with three changes for a test: its debug log is written a line at a
+    # time, so that nothing is lost when it is stopped; it keeps the interpreter's process name
+    # and does not look for other Orcas, so that a player's own Orca (or another copy of this
+    # test) neither stops it nor is stopped by it. It is never started with --replace, which
+    # kills every process named orca of the user.
     launcher = ("import builtins, runpy, sys\n"
                 "real = builtins.open\n"
                 "def line_buffered(file, mode='r', *args, **kw):\n"
@@ -102,11 +106,14 @@ def main():
                 "    return real(file, mode, *args, **kw)\n"
                 "builtins.open = line_buffered\n"
                 "sys.argv = ['orca'] + sys.argv[1:]\n"
-                "runpy.run_path('/usr/bin/orca', run_name='__main__')\n")
+                "orca = runpy.run_path('/usr/bin/orca', run_name='orca_launcher')\n"
+                "orca['setProcessName'] = lambda name: False\n"
+                "orca['otherOrcas'] = lambda: []\n"
+                "sys.exit(orca['main']())\n")
     prefs = os.path.join(work, "prefs")
     os.makedirs(prefs, exist_ok=True)
     processes.append(subprocess.Popen(
-        [sys.executable, "-c", launcher, "--replace", "-u", prefs, "--debug-file=" + log_path],
+        [sys.executable, "-c", launcher, "-u", prefs, "--debug-file=" + log_path],
         stdout=open(os.path.join(work, "orca.out"), "w"), stderr=subprocess.STDOUT, env=env))
     wait_said(r"Screen reader on", 0, timeout=60)
 

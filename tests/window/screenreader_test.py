@@ -55,10 +55,12 @@ def descendants(node):
 
 
 def application(name):
+    """The application of that name that shows a window: a library loaded into the program may
+    register an empty one of the same name beside it."""
     desktop = Atspi.get_desktop(0)
     for i in range(desktop.get_child_count()):
         app = desktop.get_child_at_index(i)
-        if app is not None and app.get_name() == name:
+        if app is not None and app.get_name() == name and app.get_child_count() > 0:
             return app
     return None
 

@@ -13,9 +13,16 @@ with_xvfb=$2
   set -euo pipefail
   fail() { echo "FAIL: $*" >&2; [ -f "$log" ] && tail -n 40 "$log" >&2; exit 1; }
   game=$1
-  export XDG_RUNTIME_DIR=$(mktemp -d)
+  XDG_RUNTIME_DIR=$(mktemp -d)
+  export XDG_RUNTIME_DIR
   log=$XDG_RUNTIME_DIR/protocol.log
-  trap "kill \$weston \$pid 2>/dev/null || true; rm -rf \"\$XDG_RUNTIME_DIR\"" EXIT
+  weston="" pid=""
+  stop() {
+    kill $weston $pid 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$XDG_RUNTIME_DIR"
+  }
+  trap stop EXIT
   weston --backend=x11-backend.so --socket=devinor-test --width=1000 --height=700 --idle-time=0 \
     >"$XDG_RUNTIME_DIR/weston.log" 2>&1 &
   weston=$!

@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Devinor developers
+# SPDX-License-Identifier: MIT
+# Runs one test cut off from the desktop session it was started in, and leaves nothing behind.
+# Usage: sandbox.sh COMMAND [ARG...]
+#
+# - A folder of its own in the temporary folder holds the test's home, its XDG folders, its
+#   runtime folder and its temporary files; it is removed when the test ends.
+# - No variable of the surrounding session reaches the test: its display, Wayland socket,
+#   session and accessibility buses, X authority, speech server, input method, desktop name,
+#   Qt and GTK settings and language are removed. The test gets a D-Bus session bus of its own
+#   (dbus-run-session), the C language (C.UTF-8), and settings kept in memory, not in dconf.
+#   Qt's platform is whatever the test's own environment names (CTest sets it per test).
+# - Every process the test started, daemons that left their parent included, is ended when it
+#   ends, however it ends (success, failure, a signal): each carries a mark in its environment,
+#   which the sandbox looks for in /proc. Processes without the mark, the user's own screen
+#   reader or desktop among them, are never touched.
+set -uo pipefail
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/devinor-test.XXXXXXXX") || exit 1
+chmod 700 "$work"
+mkdir -p "$work"/{home,config,cache,data,state,runtime,tmp}
+chmod 700 "$work/runtime"
+mark="DEVINOR_TEST_SANDBOX=$work"
+
+# The processes that carry this sandbox's mark. Called once the mark is no longer exported, so
+# that the commands it runs do not carry it; this script's own environment never did.
+marked() {
+  grep -lzxF "$mark" /proc/[0-9]*/environ 2>/dev/null | cut -d/ -f3 | grep -vx "$$" || true
+}
+
+cleanup() {
+  trap - EXIT INT TERM HUP
+  unset DEVINOR_TEST_SANDBOX
+  local pids round
+  for round in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20; do
+    pids=$(marked)
+    [ -n "$pids" ] || break
+    if [ "$round" -lt 15 ]; then
+      # shellcheck disable=SC2086
+      kill -TERM $pids 2>/dev/null
+    else
+      # shellcheck disable=SC2086
+      kill -KILL $pids 2>/dev/null
+    fi
+    sleep 0.1
+  done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+trap 'exit 129' HUP
+
+# What a desktop session exports, and what would carry its settings into the test.
+while IFS= read -r name; do
+  case $name in
+    DISPLAY | WAYLAND_DISPLAY | WAYLAND_SOCKET | XAUTHORITY | SESSION_MANAGER | \
+      DBUS_SESSION_BUS_ADDRESS | DBUS_SYSTEM_BUS_ADDRESS | AT_SPI_BUS_ADDRESS | \
+      XDG_* | DESKTOP_SESSION | GNOME_* | KDE_* | MATE_* | \
+      GTK_* | GDK_* | GSETTINGS_* | GIO_* | NO_AT_BRIDGE | ACCESSIBILITY_ENABLED | \
+      QT_ACCESSIBILITY | QT_LINUX_ACCESSIBILITY_ALWAYS_ON | QT_STYLE_OVERRIDE | QT_SCALE_FACTOR | \
+      QT_SCREEN_SCALE_FACTORS | QT_AUTO_SCREEN_SCALE_FACTOR | QT_ENABLE_HIGHDPI_SCALING | \
+      QT_FONT_DPI | QT_IM_MODULE | QT_WAYLAND_* | QT_XCB_* | QT_PLUGIN_PATH | \
+      XMODIFIERS | SPEECHD_* | LANG | LANGUAGE | LC_*)
+      unset "$name" ;;
+  esac
+done < <(compgen -e)
+
+export HOME=$work/home TMPDIR=$work/tmp
+export XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache XDG_DATA_HOME=$work/data
+export XDG_STATE_HOME=$work/state XDG_RUNTIME_DIR=$work/runtime
+export LC_ALL=C.UTF-8 GSETTINGS_BACKEND=memory
+# A speech client finds no server unless the test starts its own, and starts none by itself.
+export SPEECHD_ADDRESS=unix_socket:$work/runtime/no-speech-server SPEECHD_CMD=/bin/false
+export DEVINOR_TEST_SANDBOX=$work
+
+dbus-run-session -- "$@" &
+test=$!
+wait "$test"
+status=$?
+exit "$status"
