@@ -37,7 +37,7 @@ screenshot: build
 # The whole suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer: any report
 # of either, and any leak of our own code, fails it.
 SANITIZE_ENV = \
-  ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_init_order=1 \
+  ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0:check_initialization_order=1:strict_init_order=1 \
   LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_suppressions=0 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 sanitize: deps
