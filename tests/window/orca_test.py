@@ -106,10 +106,10 @@ def main():
                 "    return real(file, mode, *args, **kw)\n"
                 "builtins.open = line_buffered\n"
                 "sys.argv = ['orca'] + sys.argv[1:]\n"
-                "orca = runpy.run_path('/usr/bin/orca', run_name='orca_launcher')\n"
-                "orca['setProcessName'] = lambda name: False\n"
-                "orca['otherOrcas'] = lambda: []\n"
-                "sys.exit(orca['main']())\n")
+                "main = runpy.run_path('/usr/bin/orca', run_name='orca_launcher')['main']\n"
+                "main.__globals__['setProcessName'] = lambda name: False\n"
+                "main.__globals__['otherOrcas'] = lambda: []\n"
+                "sys.exit(main())\n")
     prefs = os.path.join(work, "prefs")
     os.makedirs(prefs, exist_ok=True)
     processes.append(subprocess.Popen(
