@@ -3,6 +3,7 @@
 #include "platform/tform.h"
 
 #include "platform/accessibility.h"
+#include "platform/framewatch.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -13,6 +14,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <vector>
 
 namespace devinor::platform {
 
@@ -34,12 +36,13 @@ QFont FontOf(const QString &family, QFont::StyleHint style, int pixelHeight)
 
 const QString WindowFontFamily = QStringLiteral("MS Sans Serif");
 
-TForm *mainForm = nullptr;
+// Every form alive, in the order they were made.
+std::vector<TForm *> forms;
 } // namespace
 
 TForm *TForm::MainForm()
 {
-    return mainForm;
+    return forms.empty() ? nullptr : forms.front();
 }
 
 TForm::TForm(int ppi)
@@ -71,20 +74,13 @@ TForm::TForm(int ppi)
     client->setAutoFillBackground(true);
     setWidget(client);
     SetUpAccessibility();
-    lookAgain.setInterval(25);
-    connect(&lookAgain, &QTimer::timeout, this, [this] {
-        FitOuterSize();
-        if (++looks >= 40)
-            lookAgain.stop();
-    });
-    if (!mainForm)
-        mainForm = this;
+    frameWatch = new FrameWatch(this, [this] { return FitOuterSize(); });
+    forms.push_back(this);
 }
 
 TForm::~TForm()
 {
-    if (mainForm == this)
-        mainForm = nullptr;
+    std::erase(forms, this);
 }
 
 int TForm::Scaled(int designPixels) const
@@ -107,21 +103,34 @@ void TForm::SetBounds(int left, int top, int width, int height)
     move(left, top);
     resize(width, height);
     outerSize = QSize(width, height);
-    FitOuterSize();
+    clientSize = size();
+    if (isVisible())
+        frameWatch->Start();
 }
 
-void TForm::FitOuterSize()
+bool TForm::FitOuterSize()
 {
-    if (outerSize.isEmpty() || !windowHandle() || !isVisible())
-        return;
+    if (outerSize.isEmpty())
+        return true;
+    if (!windowHandle() || !isVisible())
+        return false;
+    // Maximised or full screen, by the desktop's rule or the player's hand: that size stays.
+    // Resized by anyone but the program: so does that one.
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen) || size() != clientSize) {
+        outerSize = QSize();
+        return true;
+    }
+    // Minimised, or not on screen yet: wait for the window to stand in its normal state.
+    if (windowState() & Qt::WindowMinimized || !windowHandle()->isExposed())
+        return false;
     // No margins yet: the window manager has not framed the window, or there is none, and then
     // the window is its own outer size.
     const QMargins frame = windowHandle()->frameMargins();
     if (frame.isNull())
-        return;
+        return false;
     resize(outerSize.shrunkBy(frame));
     outerSize = QSize();
-    lookAgain.stop();
+    return true;
 }
 
 bool TForm::event(QEvent *event)
@@ -129,16 +138,14 @@ bool TForm::event(QEvent *event)
     const bool handled = QScrollArea::event(event);
     switch (event->type()) {
     case QEvent::Show:
-        // Qt learns of the frame from the window manager at no particular moment: look again
-        // for a short while, the window's own events aside.
         if (!outerSize.isEmpty())
-            lookAgain.start();
-        FitOuterSize();
+            frameWatch->Start();
         break;
-    case QEvent::Move:
-    case QEvent::Resize:
+    case QEvent::WindowStateChange:
     case QEvent::WindowActivate:
-        FitOuterSize();
+        // Back from a state the desktop chose, or on screen at last: look for the frame again.
+        if (!outerSize.isEmpty() && !frameWatch->Watching() && !(windowState() & Qt::WindowMinimized))
+            frameWatch->Start();
         break;
     default:
         break;

@@ -4,9 +4,10 @@
 
 #include <QFont>
 #include <QScrollArea>
-#include <QTimer>
 
 namespace devinor::platform {
+
+class FrameWatch;
 
 // The program's main window: a top-level window whose controls stand at fixed positions on a client area in
 // the button-face colour, with scroll bars whenever the window is smaller than its controls.
@@ -45,13 +46,16 @@ public:
     // The window's position on the screen and its outer size, the window manager's frame
     // included. The frame is known only once the window is on screen: until then the size is
     // taken for the client area, and it is made the outer size as soon as the frame is known,
-    // once, before the window shows its first frame where the desktop allows it.
+    // once, before the window shows its first frame where the desktop allows it. That applies
+    // to the window in its normal state only and never fights a choice of the desktop's or the
+    // player's: a window that comes up maximised or full screen, or that someone else has
+    // resized, keeps its size for good; one that comes up minimised is fitted once restored.
     void SetBounds(int left, int top, int width, int height);
     // Takes the extent of the placed controls as the area that scroll bars must reach.
     void FitScrollRange();
 
-    // The application's main window: the first form created that still exists. Messages
-    // belong to it.
+    // The application's main window: the first form created that still exists, whichever
+    // others came and went. Messages belong to it.
     static TForm *MainForm();
 
 protected:
@@ -61,12 +65,14 @@ protected:
     bool event(QEvent *event) override;
 
 private:
-    void FitOuterSize();
+    // Fits the outer size if it can now; true once nothing is left to do (fitted, or given up
+    // to a state or size that someone else chose).
+    bool FitOuterSize();
 
     QWidget *client;
-    QSize outerSize; // still to be fitted once the frame is known; empty once fitted
-    QTimer lookAgain;
-    int looks = 0;
+    QSize outerSize;  // still to be fitted once the frame is known; empty once done
+    QSize clientSize; // the client size the program set with the bounds
+    FrameWatch *frameWatch;
     int pixelsPerInch;
     int textHeight;
     int designTextHeight;
