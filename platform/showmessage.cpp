@@ -3,6 +3,7 @@
 #include "platform/showmessage.h"
 
 #include "platform/applicationtitle.h"
+#include "platform/framewatch.h"
 #include "platform/tform.h"
 
 #include <QApplication>
@@ -10,7 +11,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
-#include <QTimer>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QSpacerItem>
 #include <QWindow>
 
 namespace devinor::platform {
@@ -19,20 +22,17 @@ namespace {
 // A message box that centres its outer frame on its screen, whatever window is active. Its
 // own frame is known only once the window manager has framed it; until then the frame of the
 // window it belongs to stands in, as the same manager draws both alike, and the box is
-// centred again once if its own frame turns out otherwise. Qt learns of the frame from the
-// window manager at no particular moment, so the box also looks again for a short while.
+// centred again once if its own frame turns out otherwise.
 class CentredMessageBox : public QMessageBox
 {
 public:
     CentredMessageBox(const QString &caption, const QString &text, QWidget *owner)
         : QMessageBox(QMessageBox::NoIcon, caption, text, QMessageBox::NoButton, owner)
-    {
-        lookAgain.setInterval(25);
-        connect(&lookAgain, &QTimer::timeout, this, [this] {
+        , frameWatch(new FrameWatch(this, [this] {
             Centre(false);
-            if (!pendingFrame || ++looks >= 40)
-                lookAgain.stop();
-        });
+            return !pendingFrame;
+        }))
+    {
     }
 
 protected:
@@ -42,10 +42,8 @@ protected:
         if (event->type() == QEvent::Show) {
             Centre(true);
             if (pendingFrame)
-                lookAgain.start();
-        } else if (event->type() == QEvent::Move || event->type() == QEvent::Resize
-                   || event->type() == QEvent::WindowActivate)
-            Centre(false);
+                frameWatch->Start();
+        }
         return handled;
     }
 
@@ -67,11 +65,23 @@ private:
         setGeometry(outer.marginsRemoved(frame));
     }
 
+    FrameWatch *frameWatch;
     bool pendingFrame = false;
     QMargins centredWith;
-    QTimer lookAgain;
-    int looks = 0;
 };
+
+// The narrowest a message may be for its title bar to show the whole caption: the caption in
+// the title bar's font, which desktops draw bold and often larger than the window's text, and
+// room for the window's icon and its buttons (a close box, and on some desktops minimise and
+// maximise, which a message does not ask for but a decoration may draw).
+int CaptionWidth(const QString &caption)
+{
+    QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+    titleFont.setBold(true);
+    const QFontMetrics title(titleFont);
+    const int button = title.height() + title.height() / 2;
+    return title.horizontalAdvance(caption) * 5 / 4 + 5 * button;
+}
 } // namespace
 
 void ShowMessage(const QString &text)
@@ -87,6 +97,10 @@ void ShowMessage(const QString &text)
     QPushButton *ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
+    // Wide enough for the title bar to show the caption whole, however short the text.
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+        grid->addItem(new QSpacerItem(CaptionWidth(box.windowTitle()), 0, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     box.exec();
     // Without a window manager nothing hands the keyboard back once the box is gone.
     if (owner && owner->isVisible())
