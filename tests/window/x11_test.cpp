@@ -10,11 +10,14 @@
 #include "support/mainwindow.h"
 #include "support/modalcloser.h"
 #include "support/typing.h"
+#include "window/layout.h"
 #include "window/tform1.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QWindow>
 
@@ -99,6 +102,92 @@ TEST_F(OnX, HoldsTheRecordsLimitOnAMiddleClickPaste)
     QTest::mouseClick(form->Valid, Qt::LeftButton);
     EXPECT_EQ(form->Result->Line(form->Result->LineCount() - 1),
               QStringLiteral("  2: 1  1  1  1  1  1    0 noir(s) et 0 blanc(s)"));
+}
+
+// The title bar shows the whole caption of even the shortest message: the box is at least as
+// wide as the caption in a bold face of the title bar's height and three of its buttons.
+TEST_F(UnderAWindowManager, LeavesRoomForTheWholeCaptionOfAShortMessage)
+{
+    ModalCloser closer(ModalCloser::Dismiss::Enter);
+    closer.whileShown = [&] {
+        QWidget *box = QApplication::activeModalWidget();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !box->windowHandle()->frameMargins().isNull(); }, 5000));
+        const int titleBar = box->windowHandle()->frameMargins().top();
+        QFont bold = box->font();
+        bold.setBold(true);
+        bold.setPixelSize(titleBar * 2 / 3);
+        const int caption = QFontMetrics(bold).horizontalAdvance(box->windowTitle());
+        EXPECT_GE(box->frameGeometry().width(), caption + 3 * titleBar)
+            << "caption " << caption << ", title bar " << titleBar;
+    };
+    HiddenCode = Code("111111");
+    QTest::mouseClick(form->Valid, Qt::LeftButton); // "Bravo!!"
+    ASSERT_EQ(closer.seen.size(), 1u);
+}
+
+// The player maximises the window the moment it appears: it stays maximised.
+TEST(UnderAWindowManagerAtFirstShowing, KeepsThePlayersMaximise)
+{
+    TForm1 form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.setWindowState(Qt::WindowMaximized); // through the window manager, as its button does
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.isMaximized(); }, 5000));
+    QTest::qWait(2000); // past every look the window takes at its frame
+    EXPECT_TRUE(form.isMaximized());
+    EXPECT_GT(form.width(), MainWindowDesign.width);
+}
+
+// The controls stand at their designed places whatever the window's size.
+void ExpectControlsAtTheirDesignedPlaces(const TForm1 &form)
+{
+    for (const ControlDesign &design : ControlsDesign) {
+        const QWidget *control = form.findChild<QWidget *>(DesignText(design.field));
+        ASSERT_TRUE(control);
+        EXPECT_EQ(control->geometry(), QRect(form.Scaled(design.left), form.Scaled(design.top),
+                                             form.Scaled(design.width), form.Scaled(design.height)))
+            << DesignText(design.field).toStdString();
+    }
+}
+
+TEST(UnderARuleThatMaximises, OpensMaximisedAndStaysSoWithTheControlsInPlace)
+{
+    TForm1 form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.isMaximized(); }, 5000)) << "the rule never applied";
+    QTest::qWait(2000); // past every look the window takes at its frame
+    EXPECT_TRUE(form.isMaximized());
+    EXPECT_EQ(form.frameGeometry().size(), form.screen()->availableGeometry().size());
+    ExpectControlsAtTheirDesignedPlaces(form);
+    EXPECT_FALSE(form.verticalScrollBar()->isVisible());
+    EXPECT_FALSE(form.horizontalScrollBar()->isVisible());
+}
+
+// A fault that undoes the rule one start in two is caught here all but once in 2^8.
+TEST(UnderARuleThatMinimises, OpensMinimisedAtEveryStart)
+{
+    for (int start = 1; start <= 8; ++start) {
+        TForm1 form;
+        form.show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form.isMinimized(); }, 5000)) << "start " << start;
+        QTest::qWait(1200); // past every look the window takes at its frame
+        EXPECT_TRUE(form.isMinimized()) << "start " << start;
+        EXPECT_FALSE(form.windowHandle()->isExposed()) << "start " << start;
+    }
+}
+
+TEST(UnderARuleThatMinimises, StandsAtItsPlaceWithItsOuterSizeOnceRestored)
+{
+    TForm1 form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.isMinimized(); }, 5000));
+    form.setWindowState(Qt::WindowNoState); // as the task bar restores it
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const QRect designed(276, 117, 476, 480);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form.frameGeometry() == designed; }, 5000));
+    EXPECT_EQ(form.frameGeometry(), designed);
+    EXPECT_FALSE(form.isMinimized());
 }
 
 } // namespace
