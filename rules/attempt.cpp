@@ -27,7 +27,7 @@ std::string AttemptNumberText(std::uint32_t attempt)
     return text;
 }
 
-void PlayAttempt()
+AttemptOutcome PlayAttempt()
 {
     ++TryCount;
     for (int k = 1; k <= 6; ++k)
@@ -43,9 +43,13 @@ void PlayAttempt()
     if (blacks == PegCount) {
         Window->ShowMessage("Bravo!!");
         InitPlay();
-    } else if (TryCount == TryLimit) {
-        ShowSolution();
+        return AttemptOutcome::Won;
     }
+    if (TryCount == TryLimit) {
+        ShowSolution();
+        return AttemptOutcome::SolutionShown;
+    }
+    return AttemptOutcome::GoesOn;
 }
 
 void ShowSolution()

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 
 using namespace devinor::rules;
 
@@ -70,7 +71,7 @@ TEST_F(AttemptTurn, ShowsTheCodeAfterTheLineOfAWrongFourteenthAttemptAndKeepsThe
 {
     PlayWrongUntil(13);
     window.Propose("123456");
-    PlayAttempt();
+    EXPECT_EQ(PlayAttempt(), AttemptOutcome::SolutionShown);
 
     ASSERT_EQ(window.calls.size(), 3u);
     EXPECT_EQ(window.calls[1].rfind("append  14: ", 0), 0u);
@@ -99,7 +100,7 @@ TEST_F(AttemptTurn, WinsAtAnyAttemptThenStartsANewGameOnceBravoIsDismissed)
         std::uint32_t countWhileShown = 0;
         window.whileMessageShown = [&](const std::string &) { countWhileShown = TryCount; };
         window.Propose("127773");
-        PlayAttempt();
+        EXPECT_EQ(PlayAttempt(), AttemptOutcome::Won) << "attempt " << attempt;
 
         ASSERT_EQ(window.calls.size(), 4u) << "attempt " << attempt;
         EXPECT_EQ(window.calls[0], "raise 100");
@@ -116,14 +117,15 @@ TEST_F(AttemptTurn, WinsAtAnyAttemptThenStartsANewGameOnceBravoIsDismissed)
 // Five right pegs are not a win, at the limit either: the game and its count go on.
 TEST_F(AttemptTurn, FiveBlacksNeitherWinNorStartANewGame)
 {
-    const std::pair<std::uint32_t, std::vector<std::string>> cases[] = {
-        {1, {}},
-        {14, {"Il fallait trouver: 1  2  7  7  7  3  "}},
+    const std::tuple<std::uint32_t, AttemptOutcome, std::vector<std::string>> cases[] = {
+        {1, AttemptOutcome::GoesOn, {}},
+        {14, AttemptOutcome::SolutionShown, {"Il fallait trouver: 1  2  7  7  7  3  "}},
+        {15, AttemptOutcome::GoesOn, {}},
     };
-    for (const auto &[attempt, messages] : cases) {
+    for (const auto &[attempt, outcome, messages] : cases) {
         PlayWrongUntil(attempt - 1);
         window.Propose("127771");
-        PlayAttempt();
+        EXPECT_EQ(PlayAttempt(), outcome) << "attempt " << attempt;
 
         EXPECT_EQ(window.record.back(), AttemptNumberText(attempt) + ": 1  2  7  7  7  1    5 noir(s) et 0 blanc(s)");
         EXPECT_EQ(window.messages, messages) << "attempt " << attempt;
