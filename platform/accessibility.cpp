@@ -11,12 +11,22 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
+#include <QWidget>
 
 namespace devinor::platform {
 
 namespace {
-// Where AT-SPI objects of this program live on the accessibility bus, as Qt's bridge names them.
+// What this relies on of Qt 6.4's AT-SPI bridge (QtGui, src/gui/accessible/linux): the bridge
+// connects to the accessibility bus under the connection name "a11y"
+// (DBusConnection::connectA11yBus in dbusconnection.cpp), and names each object by
+// QSPI_OBJECT_PATH_PREFIX, "/org/a11y/atspi/accessible/", followed by its
+// QAccessible::uniqueId, the application itself being QSPI_OBJECT_PATH_ROOT, that prefix and
+// "root" (AtSpiAdaptor::pathForInterface in atspiadaptor.cpp). A later Qt that changes either
+// is seen at once: the Orca test hears no description change.
 const QString ObjectPathPrefix = QStringLiteral("/org/a11y/atspi/accessible/");
+
+// The update handler installed before ours, if any, which receives every event we do not send.
+QAccessible::UpdateHandler previousHandler = nullptr;
 
 QAccessibleInterface *FormAccessible(const QString &, QObject *object)
 {
@@ -53,10 +63,17 @@ void UpdateAccessibility(QAccessibleEvent *event)
     if (event->type() == QAccessible::DescriptionChanged && QAccessible::isActive()
         && SendDescriptionChange(event))
         return;
-    // Everything else, and a description change with no bus, goes the usual way to the bridge.
-    QAccessible::installUpdateHandler(nullptr);
+    // Everything else, and a description change with no bus, goes on as it would have: to the
+    // handler installed before ours, or, with none, the usual way to the bridge.
+    if (previousHandler) {
+        previousHandler(event);
+        return;
+    }
+    // Handing it to the bridge means no handler for a moment; whichever handler is in force
+    // (ours, or one installed after ours that passed the event on) is put back.
+    const QAccessible::UpdateHandler current = QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(&UpdateAccessibility);
+    QAccessible::installUpdateHandler(current);
 }
 } // namespace
 
@@ -64,10 +81,17 @@ void SetUpAccessibility()
 {
     static const bool done = [] {
         QAccessible::installFactory(&FormAccessible);
-        QAccessible::installUpdateHandler(&UpdateAccessibility);
+        previousHandler = QAccessible::installUpdateHandler(&UpdateAccessibility);
         return true;
     }();
     Q_UNUSED(done);
+}
+
+void Announce(QWidget *control, const QString &text)
+{
+    if (control->accessibleDescription() == text)
+        control->setAccessibleDescription(QString());
+    control->setAccessibleDescription(text);
 }
 
 } // namespace devinor::platform
