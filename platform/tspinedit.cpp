@@ -110,6 +110,7 @@ void TSpinEdit::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Enter:
         Beep();
         event->accept();
+        emit KeyRefused(event->key());
         return;
     default:
         break;
@@ -117,6 +118,7 @@ void TSpinEdit::keyPressEvent(QKeyEvent *event)
     if (!Typeable(TypedText(*event))) {
         Beep();
         event->accept();
+        emit KeyRefused(event->key());
         return;
     }
     QLineEdit::keyPressEvent(event);
@@ -129,6 +131,7 @@ void TSpinEdit::inputMethodEvent(QInputMethodEvent *event)
         Beep();
         QInputMethodEvent withoutCommit(event->preeditString(), event->attributes());
         QLineEdit::inputMethodEvent(&withoutCommit);
+        emit KeyRefused(0);
         return;
     }
     QLineEdit::inputMethodEvent(event);
@@ -141,8 +144,12 @@ void TSpinEdit::focusOutEvent(QFocusEvent *event)
     const bool leftForAnotherControl =
         event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason;
     if (const QString after = TextAfterLeaving(text(), minValue, maxValue);
-        leftForAnotherControl && after != text())
+        leftForAnotherControl && after != text()) {
+        confining = true;
         setText(after);
+        confining = false;
+        emit Confined();
+    }
     QLineEdit::focusOutEvent(event);
 }
 

@@ -40,6 +40,17 @@ public:
     ArrowButton *UpButton() const { return up; }
     ArrowButton *DownButton() const { return down; }
 
+    // True while the field confines its text on losing the focus: the text change that comes
+    // with it is followed by Confined.
+    bool Confining() const { return confining; }
+
+signals:
+    // A key or composed text was refused (with a beep): key is the refused key, Qt::Key_Return
+    // or Qt::Key_Enter for those, 0 for composed text.
+    void KeyRefused(int key);
+    // Leaving the field brought its text within the bounds.
+    void Confined();
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
@@ -50,6 +61,7 @@ private:
     bool Typeable(const QString &text) const;
     void StepBy(int delta);
 
+    bool confining = false;
     std::int32_t minValue = 0;
     std::int32_t maxValue = 0;
     ArrowButton *up;

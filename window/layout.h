@@ -35,7 +35,8 @@ inline constexpr FormDesign MainWindowDesign{276, 117, 476, 480, u"Devinor"};
 
 // Every control, in TForm1's field order.
 inline constexpr std::array<ControlDesign, 12> ControlsDesign{{
-    {u"GroupBox1", u"Form1", 16, 8, 433, 129, u"Votre propostion", 0, u"", u""},
+    // The caption keeps the game's own spelling; screen readers are spared the missing letter.
+    {u"GroupBox1", u"Form1", 16, 8, 433, 129, u"Votre propostion", 0, u"Votre proposition", u""},
     {u"Valid", u"GroupBox1", 11, 80, 86, 25, u"Validation", 0, u"", u"Proposer les six pions"},
     {u"Quit", u"GroupBox1", 360, 80, 55, 25, u"Quitter", 1, u"", u"Fermer le jeu"},
     {u"Result", u"Form1", 16, 152, 433, 289, u"", 1, u"Historique des propositions",
@@ -65,6 +66,26 @@ inline QString DesignText(std::u16string_view text)
 {
     return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
+
+// What screen readers are told as the game goes, beyond what the controls show. Each is said as
+// the description of the control that has the focus; %1, %2 … are filled in as noted.
+namespace news {
+// After a winning attempt's line, once "Bravo!!" is dismissed.
+inline constexpr std::u16string_view Won = u"Bravo!! Nouvelle partie : un nouveau code est tiré.";
+// After the line of the attempt that showed the hidden code.
+inline constexpr std::u16string_view SolutionShown = u"Code montré ; la partie continue avec le même code.";
+// On "Nouvelle partie", each time it is pressed.
+inline constexpr std::u16string_view NewGame = u"Lignes de la partie effacées, nouveau code tiré.";
+// A key a peg box refuses: any but a digit, and Enter.
+inline constexpr std::u16string_view RefusedKey = u"Refusé : un chiffre de 1 à 7.";
+inline constexpr std::u16string_view RefusedEnter = u"Refusé : c'est Validation qui propose les pions.";
+// A peg box brought within the bounds as the focus leaves it: its number, its value and its
+// colour's description.
+inline constexpr std::u16string_view Corrected = u"Pion %1 corrigé : %2. %3.";
+// The record's description: what it holds, then the current game's lines (%1, at least one).
+inline constexpr std::u16string_view RecordNoLine = u"Cette partie : aucune ligne.";
+inline constexpr std::u16string_view RecordLines = u"Cette partie : %1 ligne(s), à lire avec la flèche haut.";
+} // namespace news
 
 // The peg boxes' arrow buttons, as screen readers name them.
 inline constexpr std::u16string_view StepUpName = u"Augmenter";

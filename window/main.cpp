@@ -18,6 +18,7 @@ int main(int argc, char *argv[])
     char name[] = "devinor";
     char *programOnly[] = {argc > 0 && argv[0] ? argv[0] : name, nullptr};
     int programOnlyCount = 1;
+    devinor::window::KeepGtkOffTheAccessibilityBus();
     QApplication application(programOnlyCount, programOnly);
     devinor::window::SetUpApplication();
 

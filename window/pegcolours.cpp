@@ -59,12 +59,18 @@ std::optional<PegColour> PegColourOf(QStringView text)
     return PegColour{background, ink, QString::fromUtf8(hue.name)};
 }
 
-void ShowPegColour(TSpinEdit *pion)
+QString PegColourDescription(QStringView text)
+{
+    const auto colour = PegColourOf(text);
+    return colour ? QStringLiteral("Couleur %1").arg(colour->name) : QStringLiteral("Aucune couleur");
+}
+
+void ShowPegColour(TSpinEdit *pion, bool describe)
 {
     const auto colour = PegColourOf(pion->text());
     pion->SetTint(colour ? colour->background : QColor(), colour ? colour->text : QColor());
-    pion->setAccessibleDescription(colour ? QStringLiteral("Couleur %1").arg(colour->name)
-                                          : QStringLiteral("Aucune couleur"));
+    if (describe)
+        pion->setAccessibleDescription(PegColourDescription(pion->text()));
 }
 
 } // namespace devinor::window

@@ -31,8 +31,12 @@ std::optional<PegColour> PegColourOf(QStringView text);
 // The contrast ratio between two colours as accessibility guidelines define it (1 to 21).
 double ContrastRatio(const QColor &a, const QColor &b);
 
-// Tints a peg box with the colour its text names, or none, and names that colour for screen
-// readers. The number stays what is shown, read and recorded.
-void ShowPegColour(TSpinEdit *pion);
+// What screen readers hear of the colour a peg box's text names: "Couleur bleu", or
+// "Aucune couleur".
+QString PegColourDescription(QStringView text);
+
+// Tints a peg box with the colour its text names, or none, and, with describe, names that
+// colour for screen readers. The number stays what is shown, read and recorded.
+void ShowPegColour(TSpinEdit *pion, bool describe = true);
 
 } // namespace devinor::window

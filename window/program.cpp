@@ -42,6 +42,13 @@ const char *MissingDisplay()
            "start it from a desktop session.";
 }
 
+void KeepGtkOffTheAccessibilityBus()
+{
+    // GTK's documented switch: with NO_AT_BRIDGE set, it does not load its AT-SPI bridge. The
+    // game starts no program, so nothing else inherits it.
+    setenv("NO_AT_BRIDGE", "1", 1);
+}
+
 void SetUpApplication()
 {
     QGuiApplication::setDesktopFileName(QStringLiteral(DEVINOR_APP_ID));

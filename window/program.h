@@ -11,6 +11,12 @@ namespace devinor::window {
 // Checked before Qt starts, which would otherwise abort with a message of many lines.
 const char *MissingDisplay();
 
+// Keeps the GTK library that the desktop's platform theme may load (GNOME's) from registering
+// the program on the accessibility bus a second time, as an application of the same name with
+// no window; Qt's own registration, the one with the window, stays. GTK reads this from the
+// environment when it starts: call before the application object exists.
+void KeepGtkOffTheAccessibilityBus();
+
 // Gives the application what the desktop knows it by, the name of its desktop entry. Call once
 // the application object exists, before the window.
 void SetUpApplication();

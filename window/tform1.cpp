@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "window/tform1.h"
 
+#include "platform/accessibility.h"
 #include "platform/showmessage.h"
 #include "platform/tbutton.h"
 #include "platform/tmemo.h"
@@ -11,7 +12,9 @@
 #include "window/layout.h"
 #include "window/pegcolours.h"
 
+#include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 
 #include <algorithm>
 #include <array>
@@ -50,7 +53,20 @@ TForm1::TForm1(int pixelsPerInch)
     for (int k = 1; k <= 6; ++k) {
         TSpinEdit *pion = Pion(k);
         pion->SetArrowNames(DesignText(StepUpName), DesignText(StepDownName));
-        connect(pion, &QLineEdit::textChanged, this, [pion] { ShowPegColour(pion); });
+        // The colour is said after every change, save a correction on leaving, which is said
+        // whole below.
+        connect(pion, &QLineEdit::textChanged, this, [pion] { ShowPegColour(pion, !pion->Confining()); });
+        connect(pion, &TSpinEdit::KeyRefused, this, [pion](int key) {
+            const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+            platform::Announce(pion, DesignText(enter ? news::RefusedEnter : news::RefusedKey));
+        });
+        connect(pion, &TSpinEdit::Confined, this, [pion, k] {
+            platform::Announce(pion, DesignText(news::Corrected)
+                                         .arg(k)
+                                         .arg(pion->text(), PegColourDescription(pion->text())));
+        });
+        // Back in the box, its description is its colour again, before screen readers look.
+        pion->installEventFilter(this);
         pion->setText(QStringLiteral("1"));
         pion->SetRange(1, 1);
     }
@@ -58,11 +74,13 @@ TForm1::TForm1(int pixelsPerInch)
     Result->SetText(QStringLiteral("\n"));
     Result->SetMaxLength(1);
     Result->SetLineMark(1);
+    DescribeRecord();
 
     connect(Valid, &QAbstractButton::clicked, this, [this] { ValidClick(Valid); });
     connect(Quit, &QAbstractButton::clicked, this, [this] { QuitClick(Quit); });
     connect(NewPlay, &QAbstractButton::clicked, this, [this] { NewPlayClick(NewPlay); });
     connect(Aband, &QAbstractButton::clicked, this, [this] { AbandClick(Aband); });
+    NewPlay->installEventFilter(this);
 
     SetBounds(MainWindowDesign.left, MainWindowDesign.top, MainWindowDesign.width, MainWindowDesign.height);
     Valid->setFocus();
@@ -130,11 +148,22 @@ void TForm1::QuitClick(QObject *)
 
 void TForm1::ValidClick(QObject *)
 {
-    PlayAttempt();
-    // A turn that leaves no attempt counted was won and began a new game: the won game's lines
-    // stay for good, and the new game's lines get a mark of their own.
-    if (TryCount == 0)
+    switch (PlayAttempt()) {
+    case AttemptOutcome::Won:
+        // The won game's lines stay for good; the new game's lines get a mark of their own.
         Result->SetLineMark(Result->LineMark() + 1);
+        // Validation's description is the winning line (AppendRecordLine): said again, with
+        // the news, once the message is gone.
+        platform::Announce(Valid, Valid->accessibleDescription() + QStringLiteral(" ") + DesignText(news::Won));
+        break;
+    case AttemptOutcome::SolutionShown:
+        platform::Announce(Valid, Valid->accessibleDescription() + QStringLiteral(" ")
+                                      + DesignText(news::SolutionShown));
+        break;
+    case AttemptOutcome::GoesOn:
+        break;
+    }
+    DescribeRecord();
 }
 
 void TForm1::AbandClick(QObject *)
@@ -149,6 +178,31 @@ void TForm1::NewPlayClick(QObject *)
     Result->DeleteLinesMarked(Result->LineMark());
     Valid->setAccessibleDescription(DesignText(DesignOf(u"Valid").accessibleDescription));
     InitPlay();
+    DescribeRecord();
+    platform::Announce(NewPlay, DesignText(news::NewGame));
+}
+
+void TForm1::DescribeRecord()
+{
+    const QString lines = TryCount == 0 ? DesignText(news::RecordNoLine)
+                                        : DesignText(news::RecordLines).arg(TryCount);
+    Result->setAccessibleDescription(DesignText(DesignOf(u"Result").accessibleDescription) + QStringLiteral(". ")
+                                     + lines);
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    // A peg box taking the focus describes its colour again, whatever was said in it before:
+    // the change comes before the focus reaches screen readers, which then read it, and not
+    // while the control is theirs to speak of.
+    if (event->type() == QEvent::FocusIn)
+        for (int k = 1; k <= 6; ++k)
+            if (watched == Pion(k))
+                Pion(k)->setAccessibleDescription(PegColourDescription(Pion(k)->text()));
+    // So does "Nouvelle partie" after the news said on it.
+    if (event->type() == QEvent::FocusIn && watched == NewPlay)
+        NewPlay->setAccessibleDescription(DesignText(DesignOf(u"NewPlay").accessibleDescription));
+    return TForm::eventFilter(watched, event);
 }
 
 std::int32_t TForm1::ReadPeg(int k) const
@@ -174,7 +228,7 @@ void TForm1::AppendRecordLine(const std::string &line)
     // A screen reader says the new line at once, with the focus left where it is: Validation,
     // just pressed, takes the latest result as its description, and a description change of
     // the focused control is spoken. Nothing on screen changes.
-    Valid->setAccessibleDescription(text.trimmed());
+    platform::Announce(Valid, text.trimmed());
 }
 
 void TForm1::ShowMessage(const std::string &text)

@@ -55,11 +55,18 @@ public:
     // Peg box k, from 1 to 6.
     TSpinEdit *Pion(int k) const;
 
+    // Describes the record for screen readers: what it holds and how many lines the current
+    // game has there.
+    void DescribeRecord();
+
     std::int32_t ReadPeg(int k) const override;
     void SetPegRange(std::int32_t lo, std::int32_t hi) override;
     void RaiseRecordLimit(int n) override;
     void AppendRecordLine(const std::string &line) override;
     void ShowMessage(const std::string &text) override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
 // The main window, set as soon as its construction begins and cleared when it ends.

@@ -9,6 +9,7 @@
 #include "support/modalcloser.h"
 #include "window/pegcolours.h"
 #include "window/program.h"
+#include "window/layout.h"
 #include "window/tform1.h"
 
 #include <QAccessible>
@@ -21,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -143,6 +145,86 @@ TEST(ScreenReaders, HearTheWindowAsAFrameAndEachNewLineThroughValidation)
     QTest::mouseClick(form.NewPlay, Qt::LeftButton);
     EXPECT_EQ(Accessible(form.Valid)->text(QAccessible::Description),
               QStringLiteral("Proposer les six pions"));
+}
+
+// What a sighted player sees change, a screen reader hears: each moment leaves its words as the
+// description of the control the player is on, where screen readers say it.
+TEST(ScreenReaders, HearEveryChangeASightedPlayerSees)
+{
+    TForm1 form;
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    const auto description = [](QWidget *control) {
+        return Accessible(control)->text(QAccessible::Description);
+    };
+    const QString record = DesignText(DesignOf(u"Result").accessibleDescription) + QStringLiteral(". ");
+    EXPECT_EQ(Accessible(form.GroupBox1)->text(QAccessible::Name), QStringLiteral("Votre proposition"));
+    EXPECT_EQ(form.GroupBox1->title(), QStringLiteral("Votre propostion"));
+    EXPECT_EQ(description(form.Result), record + QStringLiteral("Cette partie : aucune ligne."));
+
+    struct Moment
+    {
+        const char *what;
+        std::function<void()> act;
+        QWidget *control;
+        QString heard;
+    };
+    const Moment moments[] = {
+        {"an attempt", [&] { HiddenCode = Code("777777"); QTest::mouseClick(form.Valid, Qt::LeftButton); },
+         form.Result, record + QStringLiteral("Cette partie : 1 ligne(s), à lire avec la flèche haut.")},
+        {"the fourteenth attempt",
+         [&] {
+             TryCount = 13;
+             ModalCloser closer;
+             QTest::mouseClick(form.Valid, Qt::LeftButton);
+         },
+         form.Valid,
+         QStringLiteral("14: 1  1  1  1  1  1    0 noir(s) et 0 blanc(s) "
+                        "Code montré ; la partie continue avec le même code.")},
+        {"a win",
+         [&] {
+             HiddenCode = Code("111111");
+             ModalCloser closer;
+             QTest::mouseClick(form.Valid, Qt::LeftButton);
+         },
+         form.Valid,
+         QStringLiteral("15: 1  1  1  1  1  1    6 noir(s) et 0 blanc(s) "
+                        "Bravo!! Nouvelle partie : un nouveau code est tiré.")},
+        {"the record after a win", [] {}, form.Result, record + QStringLiteral("Cette partie : aucune ligne.")},
+        {"Nouvelle partie", [&] { QTest::mouseClick(form.NewPlay, Qt::LeftButton); }, form.NewPlay,
+         QStringLiteral("Lignes de la partie effacées, nouveau code tiré.")},
+        {"a letter in a peg box",
+         [&] {
+             form.activateWindow(); // no window is active once a message has closed
+             ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+             form.Pion1->setFocus(Qt::TabFocusReason);
+             QTest::keyClick(form.Pion1, Qt::Key_A);
+         },
+         form.Pion1, QStringLiteral("Refusé : un chiffre de 1 à 7.")},
+        {"Enter in a peg box", [&] { QTest::keyClick(form.Pion1, Qt::Key_Return); }, form.Pion1,
+         QStringLiteral("Refusé : c'est Validation qui propose les pions.")},
+        {"back in the box: its colour",
+         [&] {
+             form.Pion2->setFocus(Qt::TabFocusReason);
+             form.Pion1->setFocus(Qt::BacktabFocusReason);
+         },
+         form.Pion1, QStringLiteral("Couleur orange")},
+        {"a peg box corrected on leaving",
+         [&] {
+             form.Pion2->setFocus(Qt::TabFocusReason);
+             form.Pion2->selectAll();
+             QTest::keyClick(form.Pion2, Qt::Key_9);
+             QTest::keyClick(form.Pion2, Qt::Key_Tab);
+         },
+         form.Pion2, QStringLiteral("Pion 2 corrigé : 7. Couleur pourpre.")},
+        {"back on Nouvelle partie: its own description", [&] { form.NewPlay->setFocus(Qt::TabFocusReason); },
+         form.NewPlay, QStringLiteral("Effacer cette partie et tirer un nouveau code")},
+    };
+    for (const Moment &moment : moments) {
+        moment.act();
+        EXPECT_EQ(description(moment.control).toStdString(), moment.heard.toStdString()) << moment.what;
+    }
 }
 
 TEST(ScreenReaders, ReadTheMessageBoxText)

@@ -125,34 +125,82 @@ def main():
     if not any("Devinor frame" in s for s in said):
         fail("the window is not read as a frame named Devinor: %s" % said)
 
-    step("Tab, Tab to the first peg box", lambda: keys("Tab", "Tab"), r"Couleur orange")
-    said = step("Type 2", lambda: keys("2"), r"Couleur bleu ciel")
-    said = step("Up", lambda: keys("Up"), r"Couleur vert bleuté")
-    if not any(s.strip() == "3" for s in said):
-        fail("the new value 3 was not said with its colour: %s" % said)
-    step("Shift+Tab twice, back to Validation", lambda: keys("shift+Tab", "shift+Tab"),
-         r"Validation push button")
-    said = step("Enter: the first attempt", lambda: keys("Return"),
-                r"1: 3  1  1  1  1  1 .*noir\(s\) et \d blanc\(s\)")
+    if not any("Votre proposition panel" in s for s in said):
+        fail("the group is not read by its name spelled right: %s" % said)
 
-    said = step("Tab nine times to Abandon, Enter", lambda: keys(*["Tab"] * 9, "Return"),
-                r"Il fallait trouver: (\d  ){6}")
-    code = re.search(r"Il fallait trouver: ((?:\d  ){6})", " ".join(said)).group(1).split()
-    step("Enter: the message closes", lambda: keys("Return"), r"Abandon push button")
+    found = {}  # what the game has said that later steps need: the hidden code
 
-    # Tab from Abandon: the record, Validation, Quitter, then the six boxes, each typed over.
-    def propose():
-        keys("Tab", "Tab", "Tab")
-        for digit in code:
-            keys("Tab", digit)
-        keys(*["shift+Tab"] * 7)  # Pion 5 … Pion 1, Quitter, Validation
-    step("The hidden code " + " ".join(code) + " typed in the boxes, back to Validation", propose,
-         r"Validation push button")
-    said = step("Enter: the winning attempt", lambda: keys("Return"), r"Bravo!!")
-    if not any(re.search(r"2: %s.*6 noir\(s\) et 0 blanc\(s\)" % "  ".join(code), s) for s in said):
-        fail("the winning line was not said before Bravo!!: %s" % said)
-    step("Enter: the message closes", lambda: keys("Return"), r"Validation push button")
-    step("Tab to Quitter", lambda: keys("Tab"), r"Quitter push button")
+    def line(number, pegs, blacks=r"\d", whites=r"\d"):
+        return r"%d: %s    %s noir\(s\) et %s blanc\(s\)" % (number, "  ".join(pegs), blacks, whites)
+
+    def propose(pegs):
+        """From Validation: Quitter, then each box typed over, then back to Validation."""
+        def act():
+            keys("Tab")
+            for digit in pegs:
+                keys("Tab", digit)
+            keys(*["shift+Tab"] * 7)  # Pion 5 … Pion 1, Quitter, Validation
+        return act
+
+    def wrong():
+        """A proposal one peg off the hidden code."""
+        code = found["code"]
+        return [str(int(code[0]) % 7 + 1)] + code[1:]
+
+    def attempts(count):
+        """Validation pressed count times, each line heard before the next."""
+        def act():
+            for _ in range(count):
+                since = len(spoken())
+                keys("Return")
+                wait_said(r"noir\(s\)", since)
+        return act
+
+    def learn_code(said):
+        found["code"] = re.search(r"Il fallait trouver: ((?:\d  ){6})", " ".join(said)).group(1).split()
+
+    # Each step: what the player does, what Orca must say for it, and what to note from it.
+    # Keys go from one control to the next in the window's tab order: Validation, Quitter,
+    # Pion 1 … Pion 6, Nouvelle partie, Abandon, the record.
+    steps = [
+        ("Tab, Tab to the first peg box", lambda: keys("Tab", "Tab"), r"Couleur orange", None),
+        ("Type 2", lambda: keys("2"), r"Couleur bleu ciel", None),
+        ("Type a letter", lambda: keys("a"), r"Refusé : un chiffre de 1 à 7", None),
+        ("Enter in the box", lambda: keys("Return"), r"Refusé : c'est Validation qui propose", None),
+        ("Up", lambda: keys("Up"), r"Couleur vert bleuté", None),
+        ("Tab to Pion 2, type 9, Tab on", lambda: keys("Tab", "9", "Tab"),
+         r"Pion 2 corrigé : 7\. Couleur pourpre", None),
+        ("Shift+Tab three times, back to Validation", lambda: keys(*["shift+Tab"] * 4),
+         r"Validation push button", None),
+        ("Enter: the first attempt", lambda: keys("Return"), line(1, ["3", "7", "1", "1", "1", "1"]), None),
+        ("Shift+Tab to the record", lambda: keys("shift+Tab"),
+         r"Cette partie : 1 ligne\(s\), à lire avec la flèche haut", None),
+        ("Shift+Tab twice to Nouvelle partie, Enter", lambda: keys("shift+Tab", "shift+Tab", "Return"),
+         r"Lignes de la partie effacées, nouveau code tiré", None),
+        ("Enter again", lambda: keys("Return"), r"Lignes de la partie effacées, nouveau code tiré", None),
+        ("Tab to Abandon, Enter", lambda: keys("Tab", "Return"), r"Il fallait trouver: (\d  ){6}", learn_code),
+        ("Enter: the message closes", lambda: keys("Return"), r"Abandon push button", None),
+        ("Tab twice to Validation", lambda: keys("Tab", "Tab"), r"Validation push button", None),
+        ("A wrong proposal typed in the boxes", lambda: propose(wrong())(), r"Validation push button", None),
+        ("Enter thirteen times", attempts(13), line(13, [r"\d"] * 6), None),
+        ("Enter: the fourteenth attempt", lambda: keys("Return"), r"Il fallait trouver", None),
+        ("Enter: the message closes", lambda: keys("Return"),
+         r"14: .*Code montré ; la partie continue avec le même code", None),
+        ("The hidden code typed in the boxes", lambda: propose(found["code"])(), r"Validation push button", None),
+        ("Enter: the winning attempt", lambda: keys("Return"), r"Bravo!!", None),
+        ("Enter: the message closes", lambda: keys("Return"),
+         r"15: .*6 noir\(s\) et 0 blanc\(s\) Bravo!! Nouvelle partie : un nouveau code est tiré", None),
+        ("Tab to Quitter", lambda: keys("Tab"), r"Quitter push button", None),
+    ]
+    for title, act, pattern, note in steps:
+        said = step(title, act, pattern)
+        if note:
+            note(said)
+        if title == "Enter: the winning attempt" and not any(
+                re.search(line(15, found["code"], "6", "0"), s) for s in said):
+            fail("the winning line was not said before Bravo!!: %s" % said)
+        if title == "Enter again" and not any("Lignes de la partie" in s for s in said):
+            fail("the news was not said a second time: %s" % said)
     keys("Return")
     try:
         status = player.wait(15)

@@ -5,6 +5,7 @@
 its role and French name, the peg boxes give their value and bounds, a value set through the
 accessibility bus reaches the game, the record's new line and the message text can be read,
 and the game's buttons can be pressed from there. Usage: screenreader_test.py <devinor>"""
+import os
 import subprocess
 import sys
 import time
@@ -85,10 +86,22 @@ def record_text(record):
     return record.get_text(0, record.get_character_count())
 
 
+def applications(name):
+    desktop = Atspi.get_desktop(0)
+    return [app for app in (desktop.get_child_at_index(i) for i in range(desktop.get_child_count()))
+            if app is not None and app.get_name() == name]
+
+
 def main():
     announce_screen_reader()
-    game = subprocess.Popen([sys.argv[1]])
+    # Under GNOME's platform theme, which loads GTK into the game, as on a GNOME desktop.
+    game = subprocess.Popen([sys.argv[1]], env=dict(os.environ, QT_QPA_PLATFORMTHEME="gtk3"))
     app = wait_for("the game on the accessibility bus", lambda: application("devinor"))
+    time.sleep(1)  # time for a second registration to show, were there one
+    Atspi.get_desktop(0).clear_cache()
+    listed = applications("devinor")
+    if len(listed) != 1:
+        fail("the game is listed %d times on the accessibility bus" % len(listed))
 
     for k in range(1, 7):
         box = wait_for("Pion %d" % k, lambda: named(app, "spin button", "Pion %d" % k))

@@ -481,7 +481,9 @@ TEST(MainWindowLayout, GivesEachControlItsCaptionAndWhatScreenReadersHear)
             EXPECT_EQ(control->accessibleName(), DesignText(design.accessibleName));
         }
         if (!design.accessibleDescription.empty()) {
-            EXPECT_EQ(control->accessibleDescription(), DesignText(design.accessibleDescription));
+            // The record's description goes on to say how many lines the game has.
+            EXPECT_TRUE(control->accessibleDescription().startsWith(DesignText(design.accessibleDescription)))
+                << control->accessibleDescription().toStdString();
         }
     }
     EXPECT_EQ(form.Valid->text(), QStringLiteral("Validation"));
