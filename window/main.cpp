@@ -19,7 +19,9 @@ int main(int argc, char *argv[])
     char *programOnly[] = {argc > 0 && argv[0] ? argv[0] : name, nullptr};
     int programOnlyCount = 1;
     devinor::window::KeepGtkOffTheAccessibilityBus();
+    devinor::window::ExpectDisplayToOpen();
     QApplication application(programOnlyCount, programOnly);
+    devinor::window::DisplayOpened();
     devinor::window::SetUpApplication();
 
     devinor::window::TForm1 form;

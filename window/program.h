@@ -11,6 +11,14 @@ namespace devinor::window {
 // Checked before Qt starts, which would otherwise abort with a message of many lines.
 const char *MissingDisplay();
 
+// Around the making of the application object, which opens the display: should Qt find it
+// cannot (a display that is not running, unreachable or refusing the connection, on X11 or
+// Wayland), the program says so in one line and ends with status 1, instead of Qt's many
+// lines and an abort that leaves a core. Qt's other messages meanwhile are held, and given
+// their usual way by DisplayOpened.
+void ExpectDisplayToOpen();
+void DisplayOpened();
+
 // Keeps the GTK library that the desktop's platform theme may load (GNOME's) from registering
 // the program on the accessibility bus a second time, as an application of the same name with
 // no window; Qt's own registration, the one with the window, stays. GTK reads this from the

@@ -26,6 +26,36 @@ set -e
 [ "$(printf '%s\n' "$message" | wc -l)" -eq 1 ] || fail "more than one line: $message"
 [[ "$message" == *"no display"* ]] || fail "unclear message: $message"
 
+# A display that cannot be opened: not running, unreachable, refusing the connection, or a
+# Wayland socket that is not there. One line, status 1, no abort and no core.
+one_line_and_status_1() {
+  local what=$1 message status
+  shift
+  set +e
+  message=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" "$game" 2>&1)
+  status=$?
+  set -e
+  [ "$status" -eq 1 ] || fail "status $status with $what: $message"
+  [ "$(printf '%s\n' "$message" | wc -l)" -eq 1 ] || fail "more than one line with $what: $message"
+  [[ "$message" == *"no display could be opened"* ]] || fail "unclear message with $what: $message"
+}
+unused=99
+while [ -e "/tmp/.X11-unix/X$unused" ] || [ -e "/tmp/.X$unused-lock" ]; do unused=$((unused + 1)); done
+one_line_and_status_1 "a display not running" DISPLAY=":$unused"
+one_line_and_status_1 "an unreachable host" DISPLAY=nohost.invalid:0
+one_line_and_status_1 "no Wayland socket" -u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=nowhere
+# An X server that asks for a cookie the game does not have.
+auth=$(mktemp -d)
+xauth -q -f "$auth/server" add :0 . "$(mcookie)"
+Xvfb -displayfd 3 -auth "$auth/server" -nolisten tcp 3>"$auth/display" >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null || true; rm -rf "$auth"' EXIT
+for _ in $(seq 300); do [ -s "$auth/display" ] && break; sleep 0.05; done
+[ -s "$auth/display" ] || fail "Xvfb gave no display"
+one_line_and_status_1 "a display refusing the connection" DISPLAY=":$(head -n 1 "$auth/display")" \
+  XAUTHORITY="$auth/none"
+kill $xvfb
+
 # On a virtual X server: Tab to "Quitter", Enter, and the program ends with status 0. The
 # arguments would send the window elsewhere and rename it if anything read them.
 "$with_xvfb" bash -c '
