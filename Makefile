@@ -26,9 +26,14 @@ test: build
 run: build
 	@scripts/run $(BUILD)/devinor
 
-# A Debian package of the game in $(BUILD)/, named devinor_<version>_<arch>.deb.
-package: build
-	@cd $(BUILD) && cpack -G DEB
+# A Debian package of the game in $(BUILD)/, named devinor_<version>_<arch>.deb, from the
+# release build: the same bytes from any checkout, at any time, in any time zone and under any
+# umask, its times taken from debian/changelog.
+package: deps
+	@umask 022 && export TZ=UTC SOURCE_DATE_EPOCH=$$(dpkg-parsechangelog -l debian/changelog -S Timestamp) && \
+	  $(call PRESET,release) && cmake --build --preset release -j $(JOBS) && \
+	  cpack -G DEB --config $(BUILD)/release/CPackConfig.cmake -B $(BUILD) >/dev/null && \
+	  rm -rf $(BUILD)/_CPack_Packages && ls $(BUILD)/devinor_*.deb
 
 # Plays a few attempts under a virtual display and saves what the player sees.
 screenshot: build
@@ -37,7 +42,7 @@ screenshot: build
 # The whole suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer: any report
 # of either, and any leak of our own code, fails it.
 SANITIZE_ENV = \
-  ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0:check_initialization_order=1:strict_init_order=1 \
+  ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_init_order=1 \
   LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_suppressions=0 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 sanitize: deps
