@@ -14,11 +14,27 @@
 # - Every process the test started, daemons that left their parent included, is ended when it
 #   ends, however it ends (success, failure, a signal): each carries a mark in its environment,
 #   which the sandbox looks for in /proc. Processes without the mark, the user's own screen
-#   reader or desktop among them, are never touched.
+#   reader or desktop among them, are never touched. A sandbox killed outright (SIGKILL, as
+#   CTest ends a test past its time) is cleaned up by the next one to start.
 set -uo pipefail
+
+# A sandbox killed outright (CTest ends a test past its time limit with SIGKILL) could not
+# clean up: whatever such a sandbox left, the next one ends and removes.
+for stale in "${TMPDIR:-/tmp}"/devinor-test.*; do
+  [ -O "$stale" ] && [ -f "$stale/sandbox.pid" ] || continue
+  owner=$(cat "$stale/sandbox.pid" 2>/dev/null)
+  if [ -n "$owner" ] && tr '\0' ' ' <"/proc/$owner/cmdline" 2>/dev/null | grep -q "sandbox.sh"; then
+    continue # still running: another test, or another suite
+  fi
+  left=$(grep -lzxF "DEVINOR_TEST_SANDBOX=$stale" /proc/[0-9]*/environ 2>/dev/null | cut -d/ -f3)
+  # shellcheck disable=SC2086
+  [ -z "$left" ] || kill -KILL $left 2>/dev/null
+  rm -rf "$stale"
+done
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/devinor-test.XXXXXXXX") || exit 1
 chmod 700 "$work"
+echo $$ >"$work/sandbox.pid"
 mkdir -p "$work"/{home,config,cache,data,state,runtime,tmp}
 chmod 700 "$work/runtime"
 mark="DEVINOR_TEST_SANDBOX=$work"
