@@ -111,7 +111,8 @@ TEST_F(UnderAWindowManager, LeavesRoomForTheWholeCaptionOfAShortMessage)
     ModalCloser closer(ModalCloser::Dismiss::Enter);
     closer.whileShown = [&] {
         QWidget *box = QApplication::activeModalWidget();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !box->windowHandle()->frameMargins().isNull(); }, 5000));
+        // Framed, title bar included: the manager may report a bare border first.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return box->windowHandle()->frameMargins().top() > 2; }, 5000));
         const int titleBar = box->windowHandle()->frameMargins().top();
         QFont bold = box->font();
         bold.setBold(true);
