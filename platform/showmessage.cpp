@@ -7,12 +7,12 @@
 #include "platform/tform.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
-#include <QFontMetrics>
-#include <QGridLayout>
 #include <QSpacerItem>
 #include <QWindow>
 

@@ -13,10 +13,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 #include <vector>
 
 #include <unistd.h>
-#include <string_view>
 
 // The program's images are compiled in; their registration has to be named outside any
 // namespace.

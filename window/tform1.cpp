@@ -14,7 +14,6 @@
 
 #include <QEvent>
 #include <QGroupBox>
-#include <QKeyEvent>
 
 #include <algorithm>
 #include <array>
@@ -148,21 +147,23 @@ void TForm1::QuitClick(QObject *)
 
 void TForm1::ValidClick(QObject *)
 {
+    // After a win or the code shown, Validation's description, the new line
+    // (AppendRecordLine), is said again with the news, once the message is gone.
+    QString heard;
     switch (PlayAttempt()) {
     case AttemptOutcome::Won:
         // The won game's lines stay for good; the new game's lines get a mark of their own.
         Result->SetLineMark(Result->LineMark() + 1);
-        // Validation's description is the winning line (AppendRecordLine): said again, with
-        // the news, once the message is gone.
-        platform::Announce(Valid, Valid->accessibleDescription() + QStringLiteral(" ") + DesignText(news::Won));
+        heard = DesignText(news::Won);
         break;
     case AttemptOutcome::SolutionShown:
-        platform::Announce(Valid, Valid->accessibleDescription() + QStringLiteral(" ")
-                                      + DesignText(news::SolutionShown));
+        heard = DesignText(news::SolutionShown);
         break;
     case AttemptOutcome::GoesOn:
         break;
     }
+    if (!heard.isEmpty())
+        platform::Announce(Valid, Valid->accessibleDescription() + QStringLiteral(" ") + heard);
     DescribeRecord();
 }
 
@@ -195,13 +196,13 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
     // A peg box taking the focus describes its colour again, whatever was said in it before:
     // the change comes before the focus reaches screen readers, which then read it, and not
     // while the control is theirs to speak of.
-    if (event->type() == QEvent::FocusIn)
-        for (int k = 1; k <= 6; ++k)
-            if (watched == Pion(k))
-                Pion(k)->setAccessibleDescription(PegColourDescription(Pion(k)->text()));
-    // So does "Nouvelle partie" after the news said on it.
-    if (event->type() == QEvent::FocusIn && watched == NewPlay)
-        NewPlay->setAccessibleDescription(DesignText(DesignOf(u"NewPlay").accessibleDescription));
+    if (event->type() == QEvent::FocusIn) {
+        if (auto *pion = qobject_cast<TSpinEdit *>(watched))
+            pion->setAccessibleDescription(PegColourDescription(pion->text()));
+        // So does "Nouvelle partie" after the news said on it.
+        else if (watched == NewPlay)
+            NewPlay->setAccessibleDescription(DesignText(DesignOf(u"NewPlay").accessibleDescription));
+    }
     return TForm::eventFilter(watched, event);
 }
 

@@ -18,6 +18,13 @@
 #   CTest ends a test past its time) is cleaned up by the next one to start.
 set -uo pipefail
 
+# The processes whose environment holds the mark given, this script aside. Called while this
+# sandbox's own mark is not exported, so that the commands it runs do not carry it; this
+# script's own environment never did.
+marked() {
+  grep -lzxF "$1" /proc/[0-9]*/environ 2>/dev/null | cut -d/ -f3 | grep -vx "$$" || true
+}
+
 # A sandbox killed outright (CTest ends a test past its time limit with SIGKILL) could not
 # clean up: whatever such a sandbox left, the next one ends and removes.
 for stale in "${TMPDIR:-/tmp}"/devinor-test.*; do
@@ -26,7 +33,7 @@ for stale in "${TMPDIR:-/tmp}"/devinor-test.*; do
   if [ -n "$owner" ] && tr '\0' ' ' <"/proc/$owner/cmdline" 2>/dev/null | grep -q "sandbox.sh"; then
     continue # still running: another test, or another suite
   fi
-  left=$(grep -lzxF "DEVINOR_TEST_SANDBOX=$stale" /proc/[0-9]*/environ 2>/dev/null | cut -d/ -f3)
+  left=$(marked "DEVINOR_TEST_SANDBOX=$stale")
   # shellcheck disable=SC2086
   [ -z "$left" ] || kill -KILL $left 2>/dev/null
   rm -rf "$stale"
@@ -39,18 +46,13 @@ mkdir -p "$work"/{home,config,cache,data,state,runtime,tmp}
 chmod 700 "$work/runtime"
 mark="DEVINOR_TEST_SANDBOX=$work"
 
-# The processes that carry this sandbox's mark. Called once the mark is no longer exported, so
-# that the commands it runs do not carry it; this script's own environment never did.
-marked() {
-  grep -lzxF "$mark" /proc/[0-9]*/environ 2>/dev/null | cut -d/ -f3 | grep -vx "$$" || true
-}
 
 cleanup() {
   trap - EXIT INT TERM HUP
   unset DEVINOR_TEST_SANDBOX
   local pids round
   for round in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20; do
-    pids=$(marked)
+    pids=$(marked "$mark")
     [ -n "$pids" ] || break
     if [ "$round" -lt 15 ]; then
       # shellcheck disable=SC2086
