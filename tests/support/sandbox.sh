@@ -25,12 +25,25 @@ marked() {
   grep -lzxF "$1" /proc/[0-9]*/environ 2>/dev/null | cut -d/ -f3 | grep -vx "$$" || true
 }
 
+# Who a sandbox is: its pid, with what tells its PID namespace and its machine (the kernel's
+# boot id) apart. A pid means something only in the namespace and on the machine it was read in.
+whoami_here() {
+  printf '%s %s %s\n' "$1" "$(readlink /proc/self/ns/pid 2>/dev/null)" \
+    "$(cat /proc/sys/kernel/random/boot_id 2>/dev/null)"
+}
+here=$(whoami_here "")
+
 # A sandbox killed outright (CTest ends a test past its time limit with SIGKILL) could not
-# clean up: whatever such a sandbox left, the next one ends and removes.
+# clean up: whatever such a sandbox left, the next one ends and removes. Only a sandbox of this
+# namespace on this machine is judged: one whose record names another (a container sharing the
+# temporary folder, another machine sharing it) or that has not written its record yet is left
+# alone, alive or not.
 for stale in "${TMPDIR:-/tmp}"/devinor-test.*; do
   [ -O "$stale" ] && [ -f "$stale/sandbox.pid" ] || continue
-  owner=$(cat "$stale/sandbox.pid" 2>/dev/null)
-  if [ -n "$owner" ] && tr '\0' ' ' <"/proc/$owner/cmdline" 2>/dev/null | grep -q "sandbox.sh"; then
+  owner='' namespace='' boot=''
+  read -r owner namespace boot 2>/dev/null <"$stale/sandbox.pid" || true
+  [ -n "$owner" ] && [ " $namespace $boot" = "$here" ] || continue
+  if tr '\0' ' ' 2>/dev/null <"/proc/$owner/cmdline" | grep -q "sandbox.sh"; then
     continue # still running: another test, or another suite
   fi
   left=$(marked "DEVINOR_TEST_SANDBOX=$stale")
@@ -41,7 +54,8 @@ done
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/devinor-test.XXXXXXXX") || exit 1
 chmod 700 "$work"
-echo $$ >"$work/sandbox.pid"
+# Written whole in one step: a sibling never reads a half-written record.
+whoami_here "$$" >"$work/sandbox.pid.new" && mv "$work/sandbox.pid.new" "$work/sandbox.pid"
 mkdir -p "$work"/{home,config,cache,data,state,runtime,tmp}
 chmod 700 "$work/runtime"
 mark="DEVINOR_TEST_SANDBOX=$work"
