@@ -84,7 +84,8 @@ TEST_F(FrameWatchTest, StopsWhenTheWindowsStateChanges)
     watch->Start();
     ASSERT_TRUE(watch->Watching());
     window.setWindowState(Qt::WindowMaximized);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !watch->Watching(); }, 1000));
+    // Within a few looks: a watch that went on would look for a whole second.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !watch->Watching(); }, 3 * FrameWatch::LookIntervalMs));
     const int looksThen = looks;
     QTest::qWait(4 * FrameWatch::LookIntervalMs);
     EXPECT_EQ(looks, looksThen);
