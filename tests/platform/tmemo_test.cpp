@@ -66,6 +66,27 @@ TEST_F(Record, TakesNoTypingPastingOrNewLineBeforeItsLimitIsRaised)
     EXPECT_EQ(BeepCount() - before, 2);
 }
 
+TEST_F(Record, NeverLetsARefusedKeyIntoItsTextEvenForAMoment)
+{
+    // A key that enters and is taken out again would change the text twice, and screen
+    // readers would speak both changes.
+    int changes = 0;
+    QObject::connect(&memo, &QPlainTextEdit::textChanged, &memo, [&] { ++changes; });
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
+        {Qt::Key_A, Qt::NoModifier},     {Qt::Key_A, Qt::ShiftModifier}, {Qt::Key_A, Qt::AltModifier},
+        {Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Return, Qt::ShiftModifier},
+    };
+    for (const auto &[key, modifiers] : keys) {
+        PutCursorAtEnd();
+        changes = 0;
+        const int before = BeepCount();
+        QTest::keyClick(&memo, key, modifiers);
+        EXPECT_EQ(changes, 0) << "key " << key << " with modifiers " << modifiers;
+        EXPECT_EQ(BeepCount() - before, 1) << "key " << key << " with modifiers " << modifiers;
+        EXPECT_EQ(memo.toPlainText(), QStringLiteral("\n"));
+    }
+}
+
 // What a player or the program does to the record, as a value a table can hold.
 using Action = std::function<void(TMemo &)>;
 
