@@ -26,6 +26,7 @@ int main(int argc, char *argv[])
 
     devinor::window::TForm1 form;
     devinor::window::CompleteSetUpOnceShown(&form);
+    form.setWindowState(devinor::window::RequestedShowState());
     form.show();
     return application.exec();
 }

@@ -2,28 +2,39 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <Qt>
+
 class QWidget;
+
+// What differs from one system to another at start-up is in program_unix.cpp (Linux desktops)
+// and program_windows.cpp; the rest is shared.
 
 namespace devinor::window {
 
 // Why the window could not open here, in one line, or nothing when a display is at hand: the
 // platform Qt is asked for (QT_QPA_PLATFORM), else X11 (DISPLAY) or Wayland (WAYLAND_DISPLAY).
-// Checked before Qt starts, which would otherwise abort with a message of many lines.
+// Checked before Qt starts, which would otherwise abort with a message of many lines. On
+// Windows the desktop is always there: never anything.
 const char *MissingDisplay();
 
 // Around the making of the application object, which opens the display: should Qt find it
 // cannot (a display that is not running, unreachable or refusing the connection, on X11 or
 // Wayland), the program says so in one line and ends with status 1, instead of Qt's many
 // lines and an abort that leaves a core. Qt's other messages meanwhile are held, and given
-// their usual way by DisplayOpened.
+// their usual way by DisplayOpened. Nothing to do on Windows.
 void ExpectDisplayToOpen();
 void DisplayOpened();
 
 // Keeps the GTK library that the desktop's platform theme may load (GNOME's) from registering
 // the program on the accessibility bus a second time, as an application of the same name with
 // no window; Qt's own registration, the one with the window, stays. GTK reads this from the
-// environment when it starts: call before the application object exists.
+// environment when it starts: call before the application object exists. No GTK on Windows.
 void KeepGtkOffTheAccessibilityBus();
+
+// The state the program was asked to open its window in, by whoever started it: maximised,
+// minimised, or neither. Set before the window is first shown; once restored from it, the window
+// stands at its place with its outer size.
+Qt::WindowStates RequestedShowState();
 
 // Gives the application what the desktop knows it by, the name of its desktop entry. Call once
 // the application object exists, before the window.
