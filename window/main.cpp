@@ -9,6 +9,7 @@
 
 int main(int argc, char *argv[])
 {
+    devinor::window::OpenStandardStreams();
     if (const char *missing = devinor::window::MissingDisplay()) {
         std::fprintf(stderr, "%s\n", missing);
         return 1;

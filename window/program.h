@@ -11,6 +11,13 @@ class QWidget;
 
 namespace devinor::window {
 
+// Makes the standard streams safe to write before anything else opens a file: descriptors 0 to
+// 2 that are closed at start are opened on the null device, so that no connection the program
+// opens later (the display's) takes their place and receives what is meant for them; and a
+// write to a standard stream that is a closed pipe fails (EPIPE) instead of ending the program.
+// Nothing to do on Windows, whose programs with windows have no such streams.
+void OpenStandardStreams();
+
 // Why the window could not open here, in one line, or nothing when a display is at hand: the
 // platform Qt is asked for (QT_QPA_PLATFORM), else X11 (DISPLAY) or Wayland (WAYLAND_DISPLAY).
 // Checked before Qt starts, which would otherwise abort with a message of many lines. On

@@ -14,9 +14,30 @@
 #include <string_view>
 #include <vector>
 
+#include <csignal>
+
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace devinor::window {
+
+void OpenStandardStreams()
+{
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+        if (fcntl(fd, F_GETFD) >= 0)
+            continue;
+        // The lowest free descriptor is this one: it becomes the null device.
+        const int opened = open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+        if (opened > STDERR_FILENO)
+            close(opened);
+    }
+    // A handler that does nothing, rather than ignoring the signal: the programs the libraries
+    // start (a bus daemon, a helper) get the usual behaviour back when they are executed.
+    struct sigaction action{};
+    action.sa_handler = [](int) {};
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGPIPE, &action, nullptr);
+}
 
 const char *MissingDisplay()
 {

@@ -9,6 +9,8 @@
 
 namespace devinor::window {
 
+void OpenStandardStreams() {}
+
 const char *MissingDisplay()
 {
     return nullptr;
