@@ -10,8 +10,8 @@
 int main(int argc, char *argv[])
 {
     devinor::window::OpenStandardStreams();
-    if (const char *missing = devinor::window::MissingDisplay()) {
-        std::fprintf(stderr, "%s\n", missing);
+    if (const std::string why = devinor::window::WhyNoDisplay(); !why.empty()) {
+        std::fprintf(stderr, "%s\n", why.c_str());
         return 1;
     }
     // The command line is not read, Qt's own options included: the application object sees
@@ -20,9 +20,8 @@ int main(int argc, char *argv[])
     char *programOnly[] = {argc > 0 && argv[0] ? argv[0] : name, nullptr};
     int programOnlyCount = 1;
     devinor::window::KeepGtkOffTheAccessibilityBus();
-    devinor::window::ExpectDisplayToOpen();
     QApplication application(programOnlyCount, programOnly);
-    devinor::window::DisplayOpened();
+    devinor::window::GtkHasStarted();
     devinor::window::SetUpApplication();
 
     devinor::window::TForm1 form;

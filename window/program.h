@@ -4,6 +4,8 @@
 
 #include <Qt>
 
+#include <string>
+
 class QWidget;
 
 // What differs from one system to another at start-up is in program_unix.cpp (Linux desktops)
@@ -18,25 +20,25 @@ namespace devinor::window {
 // Nothing to do on Windows, whose programs with windows have no such streams.
 void OpenStandardStreams();
 
-// Why the window could not open here, in one line, or nothing when a display is at hand: the
-// platform Qt is asked for (QT_QPA_PLATFORM), else X11 (DISPLAY) or Wayland (WAYLAND_DISPLAY).
-// Checked before Qt starts, which would otherwise abort with a message of many lines. On
-// Windows the desktop is always there: never anything.
-const char *MissingDisplay();
-
-// Around the making of the application object, which opens the display: should Qt find it
-// cannot (a display that is not running, unreachable or refusing the connection, on X11 or
-// Wayland), the program says so in one line and ends with status 1, instead of Qt's many
-// lines and an abort that leaves a core. Qt's other messages meanwhile are held, and given
-// their usual way by DisplayOpened. Nothing to do on Windows.
-void ExpectDisplayToOpen();
-void DisplayOpened();
+// Why the window cannot open, in one line, or nothing when a display is at hand: for the
+// platform Qt is asked for (QT_QPA_PLATFORM), else X11 (DISPLAY) or Wayland (WAYLAND_DISPLAY),
+// none is named, or none named accepts a connection (not running, not reachable, or refusing
+// it). Asked before Qt starts, which would otherwise abort with a message of many lines. Every
+// other failure of the start-up (a platform Qt does not know, a display lost while Qt starts,
+// a fatal warning) is Qt's, or its libraries', to explain in their own words. On Windows the
+// desktop is always there: never anything.
+std::string WhyNoDisplay();
 
 // Keeps the GTK library that the desktop's platform theme may load (GNOME's) from registering
 // the program on the accessibility bus a second time, as an application of the same name with
 // no window; Qt's own registration, the one with the window, stays. GTK reads this from the
-// environment when it starts: call before the application object exists. No GTK on Windows.
+// environment when it starts, while the application object is made: call
+// KeepGtkOffTheAccessibilityBus just before, and GtkHasStarted just after, which takes it out
+// of the environment again, so that no program the game's libraries start later inherits it
+// (the bus daemon that libdbus launches in a session without one would pass it on to every
+// program started through that bus). No GTK on Windows.
 void KeepGtkOffTheAccessibilityBus();
+void GtkHasStarted();
 
 // The state the program was asked to open its window in, by whoever started it: maximised,
 // minimised, or neither. Set before the window is first shown; once restored from it, the window

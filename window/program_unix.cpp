@@ -5,19 +5,17 @@
 // its own rules to the window's first state.
 #include "window/program.h"
 
-#include <QByteArray>
-#include <QString>
-#include <QtGlobal>
-
-#include <cstdio>
-#include <cstdlib>
-#include <string_view>
-#include <vector>
-
 #include <csignal>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 namespace devinor::window {
 
@@ -39,99 +37,128 @@ void OpenStandardStreams()
     sigaction(SIGPIPE, &action, nullptr);
 }
 
-const char *MissingDisplay()
-{
-    const auto set = [](const char *name) {
-        const char *value = std::getenv(name);
-        return value && *value;
-    };
-    const char *platform = std::getenv("QT_QPA_PLATFORM");
-    const std::string_view asked = platform ? platform : "";
-    // Another platform (offscreen, a VNC server …) is Qt's to check.
-    if (!asked.empty() && !asked.starts_with("xcb") && !asked.starts_with("wayland"))
-        return nullptr;
-    if (asked.starts_with("xcb")       ? set("DISPLAY")
-        : asked.starts_with("wayland") ? set("WAYLAND_DISPLAY")
-                                       : set("DISPLAY") || set("WAYLAND_DISPLAY"))
-        return nullptr;
-    return "devinor: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); "
-           "start it from a desktop session.";
-}
-
 namespace {
-// Qt's messages while the display is being opened, to be given their usual way once it is.
-struct HeldMessage
+bool Set(const char *name)
 {
-    QtMsgType type;
-    QByteArray category;
-    QString text;
-};
-QtMessageHandler usualHandler = nullptr;
-std::vector<HeldMessage> held;
-// What the libraries beneath Qt write straight to the standard error meanwhile (Xlib's word on
-// a refused connection, GTK's warnings), kept in a temporary file, and the real standard error.
-std::FILE *libraryOutput = nullptr;
-int standardError = -1;
-
-void HoldOrSayWhy(QtMsgType type, const QMessageLogContext &context, const QString &text)
-{
-    if (type == QtFatalMsg) {
-        // Qt gives up on its platform, the only fatal error making the application object
-        // can meet: no display could be opened.
-        const auto value = [](const char *name) {
-            const char *v = std::getenv(name);
-            return v && *v ? v : "unset";
-        };
-        dprintf(standardError >= 0 ? standardError : STDERR_FILENO,
-                "devinor: no display could be opened (DISPLAY=%s, WAYLAND_DISPLAY=%s): it is not "
-                "running, not reachable or refuses the connection; start it from a desktop session.\n",
-                value("DISPLAY"), value("WAYLAND_DISPLAY"));
-        std::_Exit(1);
-    }
-    held.push_back({type, context.category, text});
-}
-} // namespace
-
-void ExpectDisplayToOpen()
-{
-    usualHandler = qInstallMessageHandler(&HoldOrSayWhy);
-    std::fflush(stderr);
-    standardError = dup(STDERR_FILENO);
-    libraryOutput = standardError >= 0 ? std::tmpfile() : nullptr;
-    if (libraryOutput)
-        dup2(fileno(libraryOutput), STDERR_FILENO);
+    const char *value = std::getenv(name);
+    return value && *value;
 }
 
-void DisplayOpened()
+const char *ValueOf(const char *name)
 {
-    std::fflush(stderr);
+    return Set(name) ? std::getenv(name) : "unset";
+}
+
+// Whether the X server that DISPLAY names accepts a connection from us, its authorisation
+// included: the same library and the same steps as Qt's own connection. The library writes a
+// server's reason for refusing straight to the standard error; it is taken from there, through
+// a pipe for that one call, into `refusal`, so that the player reads it within one line.
+bool XServerAccepts(std::string &refusal)
+{
+    int reasons[2] = {-1, -1};
+    const int standardError = pipe2(reasons, O_CLOEXEC | O_NONBLOCK) == 0
+                                  ? fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, STDERR_FILENO + 1)
+                                  : -1;
+    if (standardError >= 0)
+        dup2(reasons[1], STDERR_FILENO);
+    int screen = 0;
+    xcb_connection_t *connection = xcb_connect(nullptr, &screen);
+    const bool accepted = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
     if (standardError >= 0) {
         dup2(standardError, STDERR_FILENO);
         close(standardError);
-        standardError = -1;
     }
-    if (libraryOutput) {
-        std::rewind(libraryOutput);
-        char buffer[4096];
-        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, libraryOutput)) > 0;)
-            std::fwrite(buffer, 1, n, stderr);
-        std::fclose(libraryOutput);
-        libraryOutput = nullptr;
+    if (reasons[1] >= 0)
+        close(reasons[1]);
+    if (reasons[0] >= 0) {
+        // A reason is at most 255 bytes in the protocol: far less than a pipe holds.
+        char buffer[512];
+        for (ssize_t n; (n = read(reasons[0], buffer, sizeof buffer)) > 0;)
+            refusal.append(buffer, static_cast<std::size_t>(n));
+        close(reasons[0]);
     }
-    qInstallMessageHandler(usualHandler);
-    for (const HeldMessage &message : held) {
-        const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
-        usualHandler(message.type, context, message.text);
-    }
-    held.clear();
-    held.shrink_to_fit();
+    while (!refusal.empty() && (refusal.back() == '\n' || refusal.back() == '\0'))
+        refusal.pop_back();
+    for (char &c : refusal)
+        if (c == '\n')
+            c = ' ';
+    return accepted;
 }
+
+// Whether a Wayland compositor listens where the Wayland library would look: a socket handed
+// down (WAYLAND_SOCKET), else WAYLAND_DISPLAY (wayland-0 if unset), an absolute path or a name
+// in the runtime folder.
+bool WaylandCompositorListens()
+{
+    if (Set("WAYLAND_SOCKET"))
+        return true;
+    const std::string name = Set("WAYLAND_DISPLAY") ? std::getenv("WAYLAND_DISPLAY") : "wayland-0";
+    std::string path = name;
+    if (!name.starts_with('/')) {
+        if (!Set("XDG_RUNTIME_DIR"))
+            return false;
+        path = std::string(std::getenv("XDG_RUNTIME_DIR")) + "/" + name;
+    }
+    sockaddr_un address{};
+    if (path.size() >= sizeof address.sun_path)
+        return false;
+    address.sun_family = AF_UNIX;
+    path.copy(address.sun_path, path.size());
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    const bool listening = connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+    close(fd);
+    return listening;
+}
+} // namespace
+
+std::string WhyNoDisplay()
+{
+    const char *platform = std::getenv("QT_QPA_PLATFORM");
+    const std::string_view asked = platform ? platform : "";
+    // Another platform (offscreen, a VNC server …), or a name Qt does not know, is Qt's to
+    // check and to explain.
+    const bool x = asked.empty() || asked.starts_with("xcb");
+    const bool wayland = asked.empty() || asked.starts_with("wayland");
+    if (!x && !wayland)
+        return {};
+    if (!(x && Set("DISPLAY")) && !(wayland && Set("WAYLAND_DISPLAY")))
+        return "devinor: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+               "start it from a desktop session.";
+    std::string refusal;
+    if ((x && Set("DISPLAY") && XServerAccepts(refusal))
+        || (wayland && Set("WAYLAND_DISPLAY") && WaylandCompositorListens()))
+        return {};
+    std::string why = std::string("devinor: no display could be opened (DISPLAY=") + ValueOf("DISPLAY")
+                      + ", WAYLAND_DISPLAY=" + ValueOf("WAYLAND_DISPLAY")
+                      + "): it is not running, not reachable or refuses the connection";
+    if (!refusal.empty())
+        why += " (the X server says: " + refusal + ")";
+    return why + "; start it from a desktop session.";
+}
+
+namespace {
+// The switch as the game found it, to be given back: a value of the player's own stays theirs.
+std::optional<std::string> switchFound;
+} // namespace
 
 void KeepGtkOffTheAccessibilityBus()
 {
-    // GTK's documented switch: with NO_AT_BRIDGE set, it does not load its AT-SPI bridge. The
-    // game starts no program, so nothing else inherits it.
+    // GTK's documented switch: with NO_AT_BRIDGE set, it does not load its AT-SPI bridge.
+    if (const char *value = std::getenv("NO_AT_BRIDGE"))
+        switchFound = value;
     setenv("NO_AT_BRIDGE", "1", 1);
+}
+
+void GtkHasStarted()
+{
+    // GTK reads the switch once, when it starts; nobody else is to see it.
+    if (switchFound)
+        setenv("NO_AT_BRIDGE", switchFound->c_str(), 1);
+    else
+        unsetenv("NO_AT_BRIDGE");
 }
 
 Qt::WindowStates RequestedShowState()

@@ -11,16 +11,14 @@ namespace devinor::window {
 
 void OpenStandardStreams() {}
 
-const char *MissingDisplay()
+std::string WhyNoDisplay()
 {
-    return nullptr;
+    return {};
 }
 
-void ExpectDisplayToOpen() {}
-
-void DisplayOpened() {}
-
 void KeepGtkOffTheAccessibilityBus() {}
+
+void GtkHasStarted() {}
 
 Qt::WindowStates RequestedShowState()
 {

@@ -1,0 +1,135 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Devinor developers
+# SPDX-License-Identifier: MIT
+# The game's start-up in a hostile environment, on a virtual X server: every failure reaches the
+# player with its real cause, nothing the game sets reaches another program, and what does not
+# concern the display changes nothing.
+# - A file-size limit of 0, with GTK's theme saying something at start (a module it cannot
+#   find): the game plays on.
+# - A mistyped platform: Qt's own words, which name it, never "no display".
+# - Fatal warnings with a warning at start: the warning is printed before the end.
+# - A display whose connection is cut while Qt starts (a proxy that stops after 15 000 bytes):
+#   the X library's words, never silence.
+# - A session with no D-Bus bus, where libdbus launches one for the game: that bus daemon, and
+#   the launcher, do not carry GTK's accessibility switch, NO_AT_BRIDGE.
+# Usage: startup_faults_test.sh GAME WITH_XVFB
+set -euo pipefail
+game=$1
+with_xvfb=$2
+
+if [[ ${STARTUP_FAULTS_ON_X:-} != 1 ]]; then
+  export STARTUP_FAULTS_ON_X=1
+  exec "$with_xvfb" "$0" "$game" "$with_xvfb"
+fi
+
+# Every case is tried, whatever the ones before gave.
+failed=0
+fail() {
+  echo "startup_faults_test: $*" >&2
+  failed=1
+}
+
+# Waits for the game's window, presses Quitter from the keyboard, and gives its exit status.
+play_and_quit() {
+  local pid=$1 what=$2 window status=0
+  window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" --name '^Devinor$' | head -n1) ||
+    true
+  if [[ -z $window ]]; then
+    kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    fail "no window with $what"
+    return
+  fi
+  xdotool windowfocus --sync "$window"
+  for _ in $(seq 100); do
+    [[ $(xdotool getwindowfocus 2>/dev/null) == "$window" ]] && break
+    sleep 0.05
+  done
+  xdotool key Tab Return
+  wait "$pid" || status=$?
+  [[ $status == 0 ]] || fail "status $status with $what"
+}
+
+# --- No file may grow: nothing of the start-up needs one.
+QT_QPA_PLATFORMTHEME=gtk3 GTK_MODULES=devinor-no-such-module prlimit --fsize=0 -- "$game" 2>/dev/null &
+play_and_quit $! "a file-size limit of 0"
+
+# --- A platform Qt does not know: Qt says which, and which it has.
+set +e
+said=$(QT_QPA_PLATFORM=xbc timeout 20 "$game" 2>&1)
+status=$?
+set -e
+[[ $status != 0 ]] || fail "a mistyped platform started the game"
+[[ $said == *'"xbc"'* ]] || fail "a mistyped platform is not named: $said"
+[[ $said != *"no display"* ]] || fail "a mistyped platform is called a missing display: $said"
+
+# --- Fatal warnings, and a warning at start (no runtime folder): the warning is seen.
+set +e
+said=$(env -u XDG_RUNTIME_DIR QT_FATAL_WARNINGS=1 timeout 20 "$game" 2>&1)
+status=$?
+set -e
+[[ $status != 0 ]] || fail "fatal warnings with a warning at start did not end the game"
+[[ $said == *XDG_RUNTIME_DIR* ]] || fail "the fatal warning was not printed: '$said'"
+
+# --- A display lost while Qt starts: its connection cut after 15 000 bytes by a proxy on TCP.
+port=6100
+while (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; do port=$((port + 1)); done
+/usr/bin/python3 - "$port" "/tmp/.X11-unix/X${DISPLAY#:}" <<'PY' &
+import os, select, socket, sys
+listener = socket.socket()
+listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+listener.bind(("127.0.0.1", int(sys.argv[1])))
+listener.listen()
+while True:
+    client, _ = listener.accept()
+    if os.fork():
+        client.close()
+        continue
+    server = socket.socket(socket.AF_UNIX)
+    server.connect(sys.argv[2])
+    sent = 0
+    while sent < 15000:
+        ready, _, _ = select.select([client, server], [], [])
+        if client in ready:
+            data = client.recv(65536)
+            if not data:
+                break
+            server.sendall(data)
+        if server in ready:
+            data = server.recv(65536)
+            if not data:
+                break
+            client.sendall(data[:15000 - sent])
+            sent += len(data)
+    os._exit(0)
+PY
+proxy=$!
+trap 'kill $proxy 2>/dev/null || true' EXIT
+for _ in $(seq 100); do (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null && break; sleep 0.05; done
+set +e
+said=$(DISPLAY="127.0.0.1:$((port - 6000))" timeout 20 "$game" 2>&1)
+status=$?
+set -e
+[[ $status != 0 && $status != 124 ]] || fail "status $status with a display lost while Qt starts"
+[[ -n $said ]] || fail "a display lost while Qt starts ended the game without a word"
+kill $proxy 2>/dev/null || true
+
+# --- No session bus: libdbus launches one. Neither the launcher nor the daemon carry the switch.
+ours=$(pgrep -x dbus-daemon | tr '\n' ' ')
+env -u DBUS_SESSION_BUS_ADDRESS QT_QPA_PLATFORMTHEME=gtk3 "$game" 2>/dev/null &
+game_pid=$!
+launched=
+for _ in $(seq 200); do
+  launched=$(pgrep -x 'dbus-daemon|dbus-launch' | grep -vxF -f <(tr ' ' '\n' <<<"$ours" | grep .) || true)
+  [[ -n $launched ]] && break
+  sleep 0.05
+done
+[[ -n $launched ]] || fail "no bus was launched for the game (is dbus-x11 installed?)"
+for pid in $launched; do
+  if tr '\0' '\n' <"/proc/$pid/environ" | grep -q '^NO_AT_BRIDGE='; then
+    fail "$(tr '\0' ' ' <"/proc/$pid/cmdline") carries NO_AT_BRIDGE"
+  fi
+done
+play_and_quit "$game_pid" "a bus launched for the game"
+((failed == 0)) || exit 1
+echo "startup_faults_test: every fault said in its own words, nothing leaked"
