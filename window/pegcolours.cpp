@@ -65,7 +65,7 @@ QString PegColourDescription(QStringView text)
     return colour ? QStringLiteral("Couleur %1").arg(colour->name) : QStringLiteral("Aucune couleur");
 }
 
-void ShowPegColour(TSpinEdit *pion, bool describe)
+void ShowPegColour(platform::TSpinEdit *pion, bool describe)
 {
     const auto colour = PegColourOf(pion->text());
     pion->SetTint(colour ? colour->background : QColor(), colour ? colour->text : QColor());

@@ -14,8 +14,6 @@ class TSpinEdit;
 
 namespace devinor::window {
 
-using platform::TSpinEdit;
-
 // The colour a peg number stands for, so that a peg box can show it behind its number.
 struct PegColour
 {
@@ -37,6 +35,6 @@ QString PegColourDescription(QStringView text);
 
 // Tints a peg box with the colour its text names, or none, and, with describe, names that
 // colour for screen readers. The number stays what is shown, read and recorded.
-void ShowPegColour(TSpinEdit *pion, bool describe = true);
+void ShowPegColour(platform::TSpinEdit *pion, bool describe = true);
 
 } // namespace devinor::window

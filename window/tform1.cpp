@@ -22,6 +22,9 @@
 namespace devinor::window {
 
 using namespace rules;
+using platform::TButton;
+using platform::TMemo;
+using platform::TSpinEdit;
 
 TForm1 *Form1 = nullptr;
 

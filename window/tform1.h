@@ -15,10 +15,6 @@ class TSpinEdit;
 
 namespace devinor::window {
 
-using platform::TButton;
-using platform::TMemo;
-using platform::TSpinEdit;
-
 // The game's only window: six peg boxes, four command buttons and the record of attempts.
 // It provides the operations the rules act through and binds the buttons to the commands.
 class TForm1 : public platform::TForm, public rules::WindowOperations
@@ -31,17 +27,17 @@ public:
     ~TForm1() override;
 
     QGroupBox *GroupBox1;
-    TButton *Valid;
-    TButton *Quit;
-    TMemo *Result;
-    TSpinEdit *Pion1;
-    TSpinEdit *Pion2;
-    TSpinEdit *Pion3;
-    TSpinEdit *Pion4;
-    TSpinEdit *Pion5;
-    TSpinEdit *Pion6;
-    TButton *NewPlay;
-    TButton *Aband;
+    platform::TButton *Valid;
+    platform::TButton *Quit;
+    platform::TMemo *Result;
+    platform::TSpinEdit *Pion1;
+    platform::TSpinEdit *Pion2;
+    platform::TSpinEdit *Pion3;
+    platform::TSpinEdit *Pion4;
+    platform::TSpinEdit *Pion5;
+    platform::TSpinEdit *Pion6;
+    platform::TButton *NewPlay;
+    platform::TButton *Aband;
 
     void QuitClick(QObject *Sender);
     void FormCreate(QObject *Sender);
@@ -53,7 +49,7 @@ public:
     void LayOut();
 
     // Peg box k, from 1 to 6.
-    TSpinEdit *Pion(int k) const;
+    platform::TSpinEdit *Pion(int k) const;
 
     // Describes the record for screen readers: what it holds and how many lines the current
     // game has there.
