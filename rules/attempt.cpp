@@ -30,7 +30,7 @@ std::string AttemptNumberText(std::uint32_t attempt)
 AttemptOutcome PlayAttempt()
 {
     ++TryCount;
-    for (int k = 1; k <= 6; ++k)
+    for (int k = 1; k <= PegBoxCount; ++k)
         Proposal[k] = static_cast<std::uint8_t>(Window->ReadPeg(k)); // its low 8 bits
     const std::string pegs = PegsText(Proposal);
     Window->RaiseRecordLimit(100);

@@ -52,7 +52,7 @@ TForm1::TForm1(int pixelsPerInch)
     Aband = new TButton(QString(), GroupBox1);
     LayOut();
 
-    for (int k = 1; k <= 6; ++k) {
+    for (int k = 1; k <= PegBoxCount; ++k) {
         TSpinEdit *pion = Pion(k);
         pion->SetArrowNames(DesignText(StepUpName), DesignText(StepDownName));
         // The colour is said after every change, save a correction on leaving, which is said
@@ -216,7 +216,7 @@ std::int32_t TForm1::ReadPeg(int k) const
 
 void TForm1::SetPegRange(std::int32_t lo, std::int32_t hi)
 {
-    for (int k = 1; k <= 6; ++k)
+    for (int k = 1; k <= PegBoxCount; ++k)
         Pion(k)->SetRange(lo, hi);
 }
 
