@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -52,13 +53,19 @@ inline constexpr std::array<ControlDesign, 12> ControlsDesign{{
     {u"Aband", u"GroupBox1", 120, 80, 75, 25, u"Abandon", 9, u"", u"Montrer le code caché"},
 }};
 
-// The design of the control in field, which must be one of the table's.
-constexpr const ControlDesign &DesignOf(std::u16string_view field)
+// Every control stands in the window or in its group.
+static_assert(std::ranges::all_of(ControlsDesign, [](const ControlDesign &design) {
+    return design.parent == u"Form1" || design.parent == u"GroupBox1";
+}));
+
+// The design of the control in field, looked up while the program is compiled: a field that is
+// none of the table's does not compile (the lookup is no constant expression).
+consteval const ControlDesign &DesignOf(std::u16string_view field)
 {
     for (const ControlDesign &design : ControlsDesign)
         if (design.field == field)
             return design;
-    throw "no such control"; // at compile time, an error; never reached at run time
+    throw "no such control in the layout table";
 }
 
 // A design text as the window shows it.

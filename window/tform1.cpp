@@ -111,12 +111,12 @@ void TForm1::LayOut()
     }
     FitScrollRange();
 
-    // Tab order: the window's own controls in their order, each group's controls in theirs
+    // Tab order: the window's own controls in their order, the group's controls in theirs
     // right after the group.
     const auto rank = [](const ControlDesign *d) {
         if (d->parent == u"Form1")
             return std::pair{d->tabOrder, -1};
-        return std::pair{DesignOf(d->parent).tabOrder, d->tabOrder};
+        return std::pair{DesignOf(u"GroupBox1").tabOrder, d->tabOrder};
     };
     std::stable_sort(tabChain.begin(), tabChain.end(),
                      [&rank](const auto &a, const auto &b) { return rank(a.first) < rank(b.first); });
