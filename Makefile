@@ -7,7 +7,8 @@ JOBS ?= 2
 WERROR ?= OFF
 PRESET = cmake --preset $(1) -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WERROR) >/dev/null
 
-.PHONY: all deps configure build test run screenshot package sanitize bench fuzz clean rules-only
+.PHONY: all deps configure build test run screenshot package sanitize bench fuzz clean rules-only \
+        windows windows-test
 
 all: build
 
@@ -82,6 +83,21 @@ rules-only: deps
 	@$(call PRESET,rules-only)
 	@cmake --build --preset rules-only -j $(JOBS)
 	@ctest --preset rules-only -j $(JOBS)
+
+# The game for 64-bit Windows, cross-built with mingw-w64 against a Qt built once from Debian's
+# own source (kept in ~/.cache/devinor): $(BUILD)/windows/devinor-<version>-windows-x86_64.zip,
+# a folder that runs from anywhere, and $(BUILD)/windows/devinor-<version>-setup.exe, its
+# installer. make windows-test runs the suite under Wine.
+WINDOWS_QT = export DEVINOR_QT_WINDOWS=$$(JOBS=$(JOBS) scripts/build-qt-windows)
+windows:
+	@scripts/install-deps --windows
+	@$(WINDOWS_QT) && $(call PRESET,windows)
+	@cmake --build --preset windows -j $(JOBS)
+	@cmake --build --preset windows --target windows_packages
+	@ls $(BUILD)/windows/devinor-*-windows-x86_64.zip $(BUILD)/windows/devinor-*-setup.exe
+
+windows-test: windows
+	@ctest --preset windows -j $(JOBS)
 
 clean:
 	rm -rf $(BUILD)

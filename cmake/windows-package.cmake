@@ -1,0 +1,85 @@
+# SPDX-FileCopyrightText: 2026 The Devinor developers
+# SPDX-License-Identifier: MIT
+# The Windows game as players get it. The installed tree is a folder that runs from anywhere:
+# devinor.exe with the Qt libraries, the windows platform plugin, the windowsvista style,
+# Qt's translations and mingw-w64's run-time libraries beside it. The target windows_packages
+# makes, in the build folder, devinor-<version>-windows-x86_64.zip (that folder) and
+# devinor-<version>-setup.exe (an installer of it, made with NSIS).
+
+# mingw-w64's run-time libraries the program and Qt load: C++, GCC's unwinder, POSIX threads
+# and the stack protector's.
+set(DEVINOR_WINDOWS_RUNTIME)
+foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll libssp-0.dll)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+                  OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT IS_ABSOLUTE "${path}" OR NOT EXISTS "${path}")
+    message(FATAL_ERROR "mingw-w64's ${dll} not found beside ${CMAKE_CXX_COMPILER}")
+  endif()
+  list(APPEND DEVINOR_WINDOWS_RUNTIME ${path})
+endforeach()
+# Running a program of the build folder under Wine: in a Wine prefix of the caller's home,
+# copied from a template made once in the build folder, with Qt's and mingw-w64's DLLs on its
+# path. DEVINOR_WINE_ALONE finds no DLL but those beside the program. build/windows/wine-run
+# PROGRAM.exe [ARG...] does the same from the command line.
+set(DEVINOR_WINE_ALONE ${PROJECT_SOURCE_DIR}/tests/support/wine.sh --template ${PROJECT_BINARY_DIR}/wine)
+set(DEVINOR_WINE ${DEVINOR_WINE_ALONE})
+set(dll_dirs ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS})
+foreach(path ${DEVINOR_WINDOWS_RUNTIME})
+  get_filename_component(dir ${path} DIRECTORY)
+  list(APPEND dll_dirs ${dir})
+endforeach()
+list(REMOVE_DUPLICATES dll_dirs)
+foreach(dir ${dll_dirs})
+  list(APPEND DEVINOR_WINE --dll-dir ${dir})
+endforeach()
+list(JOIN DEVINOR_WINE "' '" words)
+file(WRITE ${PROJECT_BINARY_DIR}/wine-run
+  "#!/bin/sh\n# Runs a Windows program of this build under Wine, with the DLLs it needs.\n"
+  "exec '${words}' \"$@\"\n")
+file(CHMOD ${PROJECT_BINARY_DIR}/wine-run PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
+     GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+# Qt's texts in the player's language: the translations are the same files on every system.
+file(GLOB DEVINOR_QT_TRANSLATIONS ${QT_HOST_PATH}/share/qt6/translations/qtbase_*.qm)
+if(NOT DEVINOR_QT_TRANSLATIONS)
+  message(FATAL_ERROR "Qt's translations not found in ${QT_HOST_PATH}/share/qt6/translations "
+                      "(Debian's qt6-translations-l10n)")
+endif()
+
+install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
+              ${DEVINOR_WINDOWS_RUNTIME} DESTINATION .)
+install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION plugins/platforms)
+install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION plugins/styles)
+install(FILES ${DEVINOR_QT_TRANSLATIONS} DESTINATION translations)
+install(FILES ${PROJECT_SOURCE_DIR}/data/windows/qt.conf DESTINATION .)
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
+
+# The packages are made without a line per installed file.
+set(CMAKE_INSTALL_MESSAGE NEVER)
+find_program(DEVINOR_MAKENSIS makensis REQUIRED)
+set(DEVINOR_WINDOWS_NAME devinor-${PROJECT_VERSION})
+set(DEVINOR_WINDOWS_STAGE ${PROJECT_BINARY_DIR}/stage)
+set(DEVINOR_WINDOWS_ZIP ${PROJECT_BINARY_DIR}/${DEVINOR_WINDOWS_NAME}-windows-x86_64.zip)
+set(DEVINOR_WINDOWS_SETUP ${PROJECT_BINARY_DIR}/${DEVINOR_WINDOWS_NAME}-setup.exe)
+add_custom_target(windows_packages
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${DEVINOR_WINDOWS_STAGE}
+  COMMAND ${CMAKE_COMMAND} --install ${PROJECT_BINARY_DIR} --strip
+          --prefix ${DEVINOR_WINDOWS_STAGE}/${DEVINOR_WINDOWS_NAME}
+  COMMAND ${CMAKE_COMMAND} -E rm -f ${DEVINOR_WINDOWS_ZIP}
+  COMMAND ${CMAKE_COMMAND} -E chdir ${DEVINOR_WINDOWS_STAGE}
+          ${CMAKE_COMMAND} -E tar cf ${DEVINOR_WINDOWS_ZIP} --format=zip ${DEVINOR_WINDOWS_NAME}
+  # The installer removes, on uninstalling, exactly the files it installed.
+  COMMAND ${CMAKE_COMMAND} -DSTAGE=${DEVINOR_WINDOWS_STAGE}/${DEVINOR_WINDOWS_NAME}
+          -DOUTPUT=${DEVINOR_WINDOWS_STAGE}/files.nsh
+          -P ${PROJECT_SOURCE_DIR}/cmake/windows-installer-files.cmake
+  COMMAND ${DEVINOR_MAKENSIS} -V2 -INPUTCHARSET UTF8
+          -DVERSION=${PROJECT_VERSION}
+          -DSTAGE=${DEVINOR_WINDOWS_STAGE}/${DEVINOR_WINDOWS_NAME}
+          -DFILES=${DEVINOR_WINDOWS_STAGE}/files.nsh
+          -DOUTFILE=${DEVINOR_WINDOWS_SETUP}
+          -DICON=${PROJECT_SOURCE_DIR}/data/icons/devinor.ico
+          ${PROJECT_SOURCE_DIR}/data/windows/devinor.nsi
+  BYPRODUCTS ${DEVINOR_WINDOWS_ZIP} ${DEVINOR_WINDOWS_SETUP}
+  DEPENDS devinor
+  COMMENT "The Windows game: ${DEVINOR_WINDOWS_NAME}-windows-x86_64.zip and ${DEVINOR_WINDOWS_NAME}-setup.exe"
+  VERBATIM)
