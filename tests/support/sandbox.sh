@@ -8,8 +8,9 @@
 #   runtime folder and its temporary files; it is removed when the test ends.
 # - No variable of the surrounding session reaches the test: its display, Wayland socket,
 #   session and accessibility buses, X authority, speech server, input method, desktop name,
-#   Qt and GTK settings and language are removed. The test gets a D-Bus session bus of its own
-#   (dbus-run-session), the C language (C.UTF-8), and settings kept in memory, not in dconf.
+#   Qt, GTK and Wine settings (the Wine prefix included) and language are removed. The test gets
+#   a D-Bus session bus of its own (dbus-run-session), the C language (C.UTF-8), and settings
+#   kept in memory, not in dconf.
 #   Qt's platform is whatever the test's own environment names (CTest sets it per test).
 # - Every process the test started, daemons that left their parent included, is ended when it
 #   ends, however it ends (success, failure, a signal): each carries a mark in its environment,
@@ -94,7 +95,7 @@ while IFS= read -r name; do
       QT_ACCESSIBILITY | QT_LINUX_ACCESSIBILITY_ALWAYS_ON | QT_STYLE_OVERRIDE | QT_SCALE_FACTOR | \
       QT_SCREEN_SCALE_FACTORS | QT_AUTO_SCREEN_SCALE_FACTOR | QT_ENABLE_HIGHDPI_SCALING | \
       QT_FONT_DPI | QT_IM_MODULE | QT_WAYLAND_* | QT_XCB_* | QT_PLUGIN_PATH | \
-      XMODIFIERS | SPEECHD_* | LANG | LANGUAGE | LC_*)
+      XMODIFIERS | SPEECHD_* | LANG | LANGUAGE | LC_* | WINE*)
       unset "$name" ;;
   esac
 done < <(compgen -e)
