@@ -66,6 +66,11 @@ bench: deps
 	@echo "Start-up on Wayland:"
 	@scripts/with-xvfb scripts/with-weston $(BENCH) --benchmark_filter=Startup \
 	  --benchmark_out=$(BUILD)/bench/results-wayland.json --benchmark_out_format=json
+	@echo "Start-up on Windows, under Wine:"
+	@if [ -x $(BUILD)/windows/wine-run ] && [ -f $(BUILD)/windows/bench/bare_window.exe ]; then \
+	  tests/support/sandbox.sh scripts/with-xvfb bench/windows_startup.sh 21 \
+	    $(BUILD)/windows/devinor.exe $(BUILD)/windows/bench/bare_window.exe $(BUILD)/windows/wine-run; \
+	else echo "  not measured: no Windows build in $(BUILD)/windows (make windows makes it)"; fi
 
 # libFuzzer on the peg box's reader and on scoring, FUZZ_SECONDS each (clang from Debian).
 FUZZ_SECONDS ?= 60
