@@ -14,6 +14,8 @@
 #   the launcher, do not carry GTK's accessibility switch, NO_AT_BRIDGE.
 # Usage: startup_faults_test.sh GAME WITH_XVFB
 set -euo pipefail
+# shellcheck source=tests/support/game.sh
+source "$(dirname "$0")/../support/game.sh"
 game=$1
 with_xvfb=$2
 
@@ -29,30 +31,9 @@ fail() {
   failed=1
 }
 
-# Waits for the game's window, presses Quitter from the keyboard, and gives its exit status.
-play_and_quit() {
-  local pid=$1 what=$2 window status=0
-  window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" --name '^Devinor$' | head -n1) ||
-    true
-  if [[ -z $window ]]; then
-    kill -KILL "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-    fail "no window with $what"
-    return
-  fi
-  xdotool windowfocus --sync "$window"
-  for _ in $(seq 100); do
-    [[ $(xdotool getwindowfocus 2>/dev/null) == "$window" ]] && break
-    sleep 0.05
-  done
-  xdotool key Tab Return
-  wait "$pid" || status=$?
-  [[ $status == 0 ]] || fail "status $status with $what"
-}
-
 # --- No file may grow: nothing of the start-up needs one.
 QT_QPA_PLATFORMTHEME=gtk3 GTK_MODULES=devinor-no-such-module prlimit --fsize=0 -- "$game" 2>/dev/null &
-play_and_quit $! "a file-size limit of 0"
+quit_game $! || fail "$quit_failure with a file-size limit of 0"
 
 # --- A platform Qt does not know: Qt says which, and which it has.
 set +e
@@ -125,11 +106,16 @@ for _ in $(seq 200); do
   sleep 0.05
 done
 [[ -n $launched ]] || fail "no bus was launched for the game (is dbus-x11 installed?)"
+read_any=
 for pid in $launched; do
-  if tr '\0' '\n' <"/proc/$pid/environ" | grep -q '^NO_AT_BRIDGE='; then
-    fail "$(tr '\0' ' ' <"/proc/$pid/cmdline") carries NO_AT_BRIDGE"
+  # The launcher ends once its daemon runs: what has ended by now cannot be read.
+  environment=$(tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ") || continue
+  read_any=1
+  if grep -q '^NO_AT_BRIDGE=' <<<"$environment"; then
+    fail "$(tr '\0' ' ' 2>/dev/null <"/proc/$pid/cmdline") carries NO_AT_BRIDGE"
   fi
 done
-play_and_quit "$game_pid" "a bus launched for the game"
+[[ -n $read_any ]] || fail "the bus launched for the game ended before it could be read"
+quit_game "$game_pid" || fail "$quit_failure with a bus launched for the game"
 ((failed == 0)) || exit 1
 echo "startup_faults_test: every fault said in its own words, nothing leaked"
