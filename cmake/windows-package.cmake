@@ -6,6 +6,9 @@
 # makes, in the build folder, devinor-<version>-windows-x86_64.zip (that folder) and
 # devinor-<version>-setup.exe (an installer of it, made with NSIS).
 
+# The packages are made without a line per installed file.
+set(CMAKE_INSTALL_MESSAGE NEVER)
+
 # mingw-w64's run-time libraries the program and Qt load: C++, GCC's unwinder, POSIX threads
 # and the stack protector's.
 set(DEVINOR_WINDOWS_RUNTIME)
@@ -54,8 +57,6 @@ install(FILES ${DEVINOR_QT_TRANSLATIONS} DESTINATION translations)
 install(FILES ${PROJECT_SOURCE_DIR}/data/windows/qt.conf DESTINATION .)
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
 
-# The packages are made without a line per installed file.
-set(CMAKE_INSTALL_MESSAGE NEVER)
 find_program(DEVINOR_MAKENSIS makensis REQUIRED)
 set(DEVINOR_WINDOWS_NAME devinor-${PROJECT_VERSION})
 set(DEVINOR_WINDOWS_STAGE ${PROJECT_BINARY_DIR}/stage)
