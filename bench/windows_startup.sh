@@ -23,7 +23,7 @@ one() {
   done
   local shown
   shown=$(date +%s%N)
-  xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
+  xdotool windowfocus --sync "$window" key --clearmodifiers alt+F4
   wait "$pid"
   while xdotool search --onlyvisible --name '^Devinor$' >/dev/null 2>&1; do sleep 0.01; done
   echo $(((shown - start) / 1000000))
