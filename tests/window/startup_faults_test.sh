@@ -99,23 +99,24 @@ kill $proxy 2>/dev/null || true
 ours=$(pgrep -x dbus-daemon | tr '\n' ' ')
 env -u DBUS_SESSION_BUS_ADDRESS QT_QPA_PLATFORMTHEME=gtk3 "$game" 2>/dev/null &
 game_pid=$!
-launched=
+# The launcher ends once its daemon runs; the daemon stays for the display's lifetime.
+launched_daemon() { pgrep -x dbus-daemon | grep -vxF -f <(tr ' ' '\n' <<<"$ours" | grep .) || true; }
+daemon=
 for _ in $(seq 200); do
-  launched=$(pgrep -x 'dbus-daemon|dbus-launch' | grep -vxF -f <(tr ' ' '\n' <<<"$ours" | grep .) || true)
-  [[ -n $launched ]] && break
+  daemon=$(launched_daemon | head -n1)
+  [[ -n $daemon ]] && break
   sleep 0.05
 done
-[[ -n $launched ]] || fail "no bus was launched for the game (is dbus-x11 installed?)"
-read_any=
-for pid in $launched; do
-  # The launcher ends once its daemon runs: what has ended by now cannot be read.
-  environment=$(tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ") || continue
-  read_any=1
-  if grep -q '^NO_AT_BRIDGE=' <<<"$environment"; then
-    fail "$(tr '\0' ' ' 2>/dev/null <"/proc/$pid/cmdline") carries NO_AT_BRIDGE"
-  fi
-done
-[[ -n $read_any ]] || fail "the bus launched for the game ended before it could be read"
+if [[ -z $daemon ]]; then
+  fail "no bus was launched for the game (is dbus-x11 installed?)"
+else
+  for pid in $daemon $(pgrep -x dbus-launch || true); do
+    environment=$(tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ") || continue
+    if grep -q '^NO_AT_BRIDGE=' <<<"$environment"; then
+      fail "$(tr '\0' ' ' 2>/dev/null <"/proc/$pid/cmdline") carries NO_AT_BRIDGE"
+    fi
+  done
+fi
 quit_game "$game_pid" || fail "$quit_failure with a bus launched for the game"
 ((failed == 0)) || exit 1
 echo "startup_faults_test: every fault said in its own words, nothing leaked"
