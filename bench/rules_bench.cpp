@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Devinor developers
 // SPDX-License-Identifier: MIT
-#include "rules/gamestate.h"
+#include "rules/draw.h"
 #include "rules/scoring.h"
 
 #include <benchmark/benchmark.h>
@@ -35,9 +35,9 @@ BENCHMARK(BM_CountWhites);
 
 void BM_DrawCode(benchmark::State &state)
 {
-    SeedGenerator(1);
+    std::mt19937 generator(1);
     for (auto _ : state)
-        benchmark::DoNotOptimize(DrawCode(6, 7));
+        benchmark::DoNotOptimize(DrawCode(generator, 6, 7));
 }
 BENCHMARK(BM_DrawCode);
 

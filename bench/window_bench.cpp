@@ -5,7 +5,6 @@
 #include "platform/tbutton.h"
 #include "platform/tmemo.h"
 #include "rules/attempt.h"
-#include "rules/gamestate.h"
 #include "window/tform1.h"
 
 #include <QApplication>
@@ -29,12 +28,12 @@ struct FilledWindow
         form.show();
         QApplication::processEvents();
         for (int k = 1; k <= 6; ++k)
-            HiddenCode[k] = 2;
+            form.game.HiddenCode[k] = 2;
         form.Result->SetMaxLength(1'000'000'000);
         for (int n = 1; n <= lines; ++n)
             form.Result->AddLine(QString::fromStdString(AttemptNumberText(static_cast<std::uint32_t>(n)))
                                  + QStringLiteral(": 1  1  1  1  1  1    0 noir(s) et 0 blanc(s)"));
-        TryCount = static_cast<std::uint32_t>(lines) + 100;
+        form.game.TryCount = static_cast<std::uint32_t>(lines) + 100;
         QApplication::processEvents();
     }
 

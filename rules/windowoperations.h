@@ -31,8 +31,4 @@ public:
     virtual void ShowMessage(const std::string &text) = 0;
 };
 
-// The window the rules act on; set by whoever provides it (the main window, or a test's fake)
-// before the first new game.
-inline WindowOperations *Window = nullptr;
-
 } // namespace devinor::rules

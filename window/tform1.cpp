@@ -7,8 +7,6 @@
 #include "platform/tbutton.h"
 #include "platform/tmemo.h"
 #include "platform/tspinedit.h"
-#include "rules/attempt.h"
-#include "rules/gamestate.h"
 #include "window/layout.h"
 #include "window/pegcolours.h"
 
@@ -26,15 +24,10 @@ using platform::TButton;
 using platform::TMemo;
 using platform::TSpinEdit;
 
-TForm1 *Form1 = nullptr;
-
-// Form1 is set before anything else, as the rules and the handlers reach the window through
-// it; nothing reads it during the construction itself, but the window is the one main window
-// from the moment it exists.
 TForm1::TForm1(int pixelsPerInch)
-    : TForm((Form1 = this, pixelsPerInch))
+    : TForm(pixelsPerInch)
+    , game(*this)
 {
-    Window = this;
     setWindowTitle(DesignText(MainWindowDesign.caption));
 
     // The controls, in field order; the layout table gives each its place and texts.
@@ -124,14 +117,6 @@ void TForm1::LayOut()
         setTabOrder(tabChain[i - 1].second, tabChain[i].second);
 }
 
-TForm1::~TForm1()
-{
-    if (Window == this)
-        Window = nullptr;
-    if (Form1 == this)
-        Form1 = nullptr;
-}
-
 TSpinEdit *TForm1::Pion(int k) const
 {
     const std::array pegs{Pion1, Pion2, Pion3, Pion4, Pion5, Pion6};
@@ -140,7 +125,7 @@ TSpinEdit *TForm1::Pion(int k) const
 
 void TForm1::FormCreate(QObject *)
 {
-    InitPlay();
+    game.InitPlay();
 }
 
 void TForm1::QuitClick(QObject *)
@@ -153,16 +138,16 @@ void TForm1::ValidClick(QObject *)
     // After a win or the code shown, Validation's description, the new line
     // (AppendRecordLine), is said again with the news, once the message is gone.
     QString heard;
-    switch (PlayAttempt()) {
-    case AttemptOutcome::Won:
+    switch (game.PlayAttempt().end) {
+    case TurnEnd::Won:
         // The won game's lines stay for good; the new game's lines get a mark of their own.
         Result->SetLineMark(Result->LineMark() + 1);
         heard = DesignText(news::Won);
         break;
-    case AttemptOutcome::SolutionShown:
+    case TurnEnd::SolutionShown:
         heard = DesignText(news::SolutionShown);
         break;
-    case AttemptOutcome::GoesOn:
+    case TurnEnd::GoesOn:
         break;
     }
     if (!heard.isEmpty())
@@ -172,7 +157,7 @@ void TForm1::ValidClick(QObject *)
 
 void TForm1::AbandClick(QObject *)
 {
-    ShowSolution();
+    game.ShowSolution();
 }
 
 void TForm1::NewPlayClick(QObject *)
@@ -181,15 +166,15 @@ void TForm1::NewPlayClick(QObject *)
     // lines, the player's own notes and line 0 stay.
     Result->DeleteLinesMarked(Result->LineMark());
     Valid->setAccessibleDescription(DesignText(DesignOf(u"Valid").accessibleDescription));
-    InitPlay();
+    game.InitPlay();
     DescribeRecord();
     platform::Announce(NewPlay, DesignText(news::NewGame));
 }
 
 void TForm1::DescribeRecord()
 {
-    const QString lines = TryCount == 0 ? DesignText(news::RecordNoLine)
-                                        : DesignText(news::RecordLines).arg(TryCount);
+    const QString lines = game.TryCount == 0 ? DesignText(news::RecordNoLine)
+                                             : DesignText(news::RecordLines).arg(game.TryCount);
     Result->setAccessibleDescription(DesignText(DesignOf(u"Result").accessibleDescription) + QStringLiteral(". ")
                                      + lines);
 }

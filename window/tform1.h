@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/tform.h"
+#include "rules/game.h"
 #include "rules/windowoperations.h"
 
 class QGroupBox;
@@ -16,7 +17,8 @@ class TSpinEdit;
 namespace devinor::window {
 
 // The game's only window: six peg boxes, four command buttons and the record of attempts.
-// It provides the operations the rules act through and binds the buttons to the commands.
+// It provides the operations the rules act through, owns the game played on it and binds the
+// buttons to the commands.
 class TForm1 : public platform::TForm, public rules::WindowOperations
 {
     Q_OBJECT
@@ -24,7 +26,6 @@ class TForm1 : public platform::TForm, public rules::WindowOperations
 public:
     // pixelsPerInch 0 takes the screen's resolution; the first game starts before this returns.
     explicit TForm1(int pixelsPerInch = 0);
-    ~TForm1() override;
 
     QGroupBox *GroupBox1;
     platform::TButton *Valid;
@@ -38,6 +39,9 @@ public:
     platform::TSpinEdit *Pion6;
     platform::TButton *NewPlay;
     platform::TButton *Aband;
+
+    // The game played in this window, from the window's creation on.
+    rules::Game game;
 
     void QuitClick(QObject *Sender);
     void FormCreate(QObject *Sender);
@@ -64,8 +68,5 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 };
-
-// The main window, set as soon as its construction begins and cleared when it ends.
-extern TForm1 *Form1;
 
 } // namespace devinor::window

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Devinor developers
 // SPDX-License-Identifier: MIT
 #include "rules/attempt.h"
-#include "rules/gamestate.h"
+#include "rules/game.h"
 #include "support/fakewindow.h"
 
 #include <gtest/gtest.h>
@@ -19,8 +19,8 @@ class AttemptTurn : public testing::Test
 protected:
     void SetUp() override
     {
-        InitPlay();
-        HiddenCode = Code("127773");
+        game.InitPlay();
+        game.HiddenCode = Code("127773");
         window.calls.clear();
     }
 
@@ -28,25 +28,28 @@ protected:
     void PlayWrongUntil(std::uint32_t count)
     {
         window.Propose("111111");
-        while (TryCount < count)
-            PlayAttempt();
+        while (game.TryCount < count)
+            game.PlayAttempt();
         window.calls.clear();
         window.record.clear();
         window.messages.clear();
     }
 
     FakeWindow window;
+    Game game{window};
 };
 
 TEST_F(AttemptTurn, WritesTheScoredLineExactToTheSpace)
 {
-    TryCount = 2;
+    game.TryCount = 2;
     window.Propose("123456");
-    PlayAttempt();
+    const AttemptOutcome outcome = game.PlayAttempt();
 
     EXPECT_EQ(window.calls, (std::vector<std::string>{
                                 "raise 100", "append   3: 1  2  3  4  5  6    2 noir(s) et 1 blanc(s)"}));
-    EXPECT_EQ(Proposal, Code("123456"));
+    EXPECT_EQ(outcome.line, "  3: 1  2  3  4  5  6    2 noir(s) et 1 blanc(s)");
+    EXPECT_EQ(outcome.end, TurnEnd::GoesOn);
+    EXPECT_EQ(game.Proposal, Code("123456"));
     EXPECT_EQ(window.reads, 6);
 }
 
@@ -59,9 +62,9 @@ TEST_F(AttemptTurn, NumbersAttemptsRightAlignedInAFieldOfThree)
     };
     window.Propose("111111");
     for (const auto &[attempt, start] : cases) {
-        TryCount = attempt - 1;
-        PlayAttempt();
-        EXPECT_EQ(TryCount, attempt);
+        game.TryCount = attempt - 1;
+        game.PlayAttempt();
+        EXPECT_EQ(game.TryCount, attempt);
         EXPECT_EQ(window.record.back().rfind(start, 0), 0u) << window.record.back();
     }
     EXPECT_EQ(AttemptNumberText(0), "  0");
@@ -71,13 +74,13 @@ TEST_F(AttemptTurn, ShowsTheCodeAfterTheLineOfAWrongFourteenthAttemptAndKeepsThe
 {
     PlayWrongUntil(13);
     window.Propose("123456");
-    EXPECT_EQ(PlayAttempt(), AttemptOutcome::SolutionShown);
+    EXPECT_EQ(game.PlayAttempt().end, TurnEnd::SolutionShown);
 
     ASSERT_EQ(window.calls.size(), 3u);
     EXPECT_EQ(window.calls[1].rfind("append  14: ", 0), 0u);
     EXPECT_EQ(window.calls[2], "message Il fallait trouver: 1  2  7  7  7  3  ");
-    EXPECT_EQ(TryCount, 14u);
-    EXPECT_EQ(HiddenCode, Code("127773"));
+    EXPECT_EQ(game.TryCount, 14u);
+    EXPECT_EQ(game.HiddenCode, Code("127773"));
 }
 
 TEST_F(AttemptTurn, ShowsTheCodeByItselfOnlyOncePerGame)
@@ -85,7 +88,7 @@ TEST_F(AttemptTurn, ShowsTheCodeByItselfOnlyOncePerGame)
     PlayWrongUntil(14);
     window.Propose("111111");
     for (int attempt = 15; attempt <= 300; ++attempt)
-        PlayAttempt();
+        game.PlayAttempt();
     EXPECT_TRUE(window.messages.empty());
     EXPECT_EQ(window.record.size(), 286u);
     EXPECT_EQ(window.record.back().rfind("300: ", 0), 0u);
@@ -94,13 +97,13 @@ TEST_F(AttemptTurn, ShowsTheCodeByItselfOnlyOncePerGame)
 TEST_F(AttemptTurn, WinsAtAnyAttemptThenStartsANewGameOnceBravoIsDismissed)
 {
     for (const std::uint32_t attempt : {1u, 13u, 14u, 15u, 256u}) {
-        InitPlay();
-        HiddenCode = Code("127773");
+        game.InitPlay();
+        game.HiddenCode = Code("127773");
         PlayWrongUntil(attempt - 1);
         std::uint32_t countWhileShown = 0;
-        window.whileMessageShown = [&](const std::string &) { countWhileShown = TryCount; };
+        window.whileMessageShown = [&](const std::string &) { countWhileShown = game.TryCount; };
         window.Propose("127773");
-        EXPECT_EQ(PlayAttempt(), AttemptOutcome::Won) << "attempt " << attempt;
+        EXPECT_EQ(game.PlayAttempt().end, TurnEnd::Won) << "attempt " << attempt;
 
         ASSERT_EQ(window.calls.size(), 4u) << "attempt " << attempt;
         EXPECT_EQ(window.calls[0], "raise 100");
@@ -109,7 +112,7 @@ TEST_F(AttemptTurn, WinsAtAnyAttemptThenStartsANewGameOnceBravoIsDismissed)
         EXPECT_EQ(window.calls[2], "message Bravo!!");
         EXPECT_EQ(window.calls[3], "range 1..7");
         EXPECT_EQ(countWhileShown, attempt) << "the new game begins after the message";
-        EXPECT_EQ(TryCount, 0u);
+        EXPECT_EQ(game.TryCount, 0u);
         window.whileMessageShown = nullptr;
     }
 }
@@ -117,20 +120,20 @@ TEST_F(AttemptTurn, WinsAtAnyAttemptThenStartsANewGameOnceBravoIsDismissed)
 // Five right pegs are not a win, at the limit either: the game and its count go on.
 TEST_F(AttemptTurn, FiveBlacksNeitherWinNorStartANewGame)
 {
-    const std::tuple<std::uint32_t, AttemptOutcome, std::vector<std::string>> cases[] = {
-        {1, AttemptOutcome::GoesOn, {}},
-        {14, AttemptOutcome::SolutionShown, {"Il fallait trouver: 1  2  7  7  7  3  "}},
-        {15, AttemptOutcome::GoesOn, {}},
+    const std::tuple<std::uint32_t, TurnEnd, std::vector<std::string>> cases[] = {
+        {1, TurnEnd::GoesOn, {}},
+        {14, TurnEnd::SolutionShown, {"Il fallait trouver: 1  2  7  7  7  3  "}},
+        {15, TurnEnd::GoesOn, {}},
     };
-    for (const auto &[attempt, outcome, messages] : cases) {
+    for (const auto &[attempt, end, messages] : cases) {
         PlayWrongUntil(attempt - 1);
         window.Propose("127771");
-        EXPECT_EQ(PlayAttempt(), outcome) << "attempt " << attempt;
+        EXPECT_EQ(game.PlayAttempt().end, end) << "attempt " << attempt;
 
         EXPECT_EQ(window.record.back(), AttemptNumberText(attempt) + ": 1  2  7  7  7  1    5 noir(s) et 0 blanc(s)");
         EXPECT_EQ(window.messages, messages) << "attempt " << attempt;
-        EXPECT_EQ(TryCount, attempt);
-        EXPECT_EQ(HiddenCode, Code("127773"));
+        EXPECT_EQ(game.TryCount, attempt);
+        EXPECT_EQ(game.HiddenCode, Code("127773"));
         EXPECT_EQ(std::count(window.calls.begin(), window.calls.end(), "range 1..7"), 0);
     }
 }
@@ -138,11 +141,11 @@ TEST_F(AttemptTurn, FiveBlacksNeitherWinNorStartANewGame)
 TEST_F(AttemptTurn, NumbersTheNextGameFromOneAfterAWin)
 {
     window.Propose("123456");
-    PlayAttempt();
+    game.PlayAttempt();
     window.Propose("127773");
-    PlayAttempt();
+    game.PlayAttempt();
     window.Propose("111111");
-    PlayAttempt();
+    game.PlayAttempt();
 
     ASSERT_EQ(window.record.size(), 3u);
     EXPECT_EQ(window.record[0].substr(0, 5), "  1: ");
@@ -153,27 +156,28 @@ TEST_F(AttemptTurn, NumbersTheNextGameFromOneAfterAWin)
 TEST_F(AttemptTurn, KeepsTheLowEightBitsOfEachPeg)
 {
     window.pegs = {263, -1, 3, 4, 5, 6};
-    PlayAttempt();
-    EXPECT_EQ(Proposal[1], 7);
-    EXPECT_EQ(Proposal[2], 255);
+    game.PlayAttempt();
+    EXPECT_EQ(game.Proposal[1], 7);
+    EXPECT_EQ(game.Proposal[2], 255);
     EXPECT_EQ(window.record.back(), "  1: 7  255  3  4  5  6    0 noir(s) et 2 blanc(s)");
 }
 
 TEST(ShowSolution, ShowsTheHiddenCodeAndChangesNothing)
 {
     FakeWindow window;
-    InitPlay();
-    HiddenCode = Code("314152");
-    TryCount = 5;
+    Game game(window);
+    game.InitPlay();
+    game.HiddenCode = Code("314152");
+    game.TryCount = 5;
     window.calls.clear();
 
-    ShowSolution();
-    ShowSolution();
+    game.ShowSolution();
+    game.ShowSolution();
 
     EXPECT_EQ(window.messages, (std::vector<std::string>(2, "Il fallait trouver: 3  1  4  1  5  2  ")));
     EXPECT_EQ(window.calls.size(), 2u);
-    EXPECT_EQ(HiddenCode, Code("314152"));
-    EXPECT_EQ(TryCount, 5u);
+    EXPECT_EQ(game.HiddenCode, Code("314152"));
+    EXPECT_EQ(game.TryCount, 5u);
 }
 
 } // namespace

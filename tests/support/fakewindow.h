@@ -16,9 +16,6 @@
 class FakeWindow : public devinor::rules::WindowOperations
 {
 public:
-    FakeWindow() { devinor::rules::Window = this; }
-    ~FakeWindow() override { devinor::rules::Window = nullptr; }
-
     std::array<std::int32_t, 6> pegs{1, 1, 1, 1, 1, 1};
     // Each call as one line: "range 1..7", "raise 100", "append <line>", "message <text>".
     std::vector<std::string> calls;

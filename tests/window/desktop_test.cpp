@@ -4,7 +4,6 @@
 #include "platform/tbutton.h"
 #include "platform/tmemo.h"
 #include "platform/tspinedit.h"
-#include "rules/gamestate.h"
 #include "support/codes.h"
 #include "support/modalcloser.h"
 #include "window/pegcolours.h"
@@ -135,7 +134,7 @@ TEST(ScreenReaders, HearTheWindowAsAFrameAndEachNewLineThroughValidation)
     EXPECT_EQ(Accessible(&form)->text(QAccessible::Name), QStringLiteral("Devinor"));
 
     form.show();
-    HiddenCode = Code("777777");
+    form.game.HiddenCode = Code("777777");
     QTest::mouseClick(form.Valid, Qt::LeftButton);
     // The description of the control just pressed is the new line: a screen reader says it
     // as it changes, with the focus left on Validation.
@@ -171,11 +170,11 @@ TEST(ScreenReaders, HearEveryChangeASightedPlayerSees)
         QString heard;
     };
     const Moment moments[] = {
-        {"an attempt", [&] { HiddenCode = Code("777777"); QTest::mouseClick(form.Valid, Qt::LeftButton); },
+        {"an attempt", [&] { form.game.HiddenCode = Code("777777"); QTest::mouseClick(form.Valid, Qt::LeftButton); },
          form.Result, record + QStringLiteral("Cette partie : 1 ligne(s), à lire avec la flèche haut.")},
         {"the fourteenth attempt",
          [&] {
-             TryCount = 13;
+             form.game.TryCount = 13;
              ModalCloser closer;
              QTest::mouseClick(form.Valid, Qt::LeftButton);
          },
@@ -184,7 +183,7 @@ TEST(ScreenReaders, HearEveryChangeASightedPlayerSees)
                         "Code montré ; la partie continue avec le même code.")},
         {"a win",
          [&] {
-             HiddenCode = Code("111111");
+             form.game.HiddenCode = Code("111111");
              ModalCloser closer;
              QTest::mouseClick(form.Valid, Qt::LeftButton);
          },

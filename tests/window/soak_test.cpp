@@ -5,7 +5,6 @@
 #include "platform/tmemo.h"
 #include "platform/tspinedit.h"
 #include "rules/attempt.h"
-#include "rules/gamestate.h"
 #include "support/codes.h"
 #include "support/mainwindow.h"
 #include "support/modalcloser.h"
@@ -40,14 +39,14 @@ protected:
 
 TEST_F(Soak, KeepsEveryLineOfTenThousandAttemptsAndShowsTheCodeOnceAtFourteen)
 {
-    HiddenCode = Code("222222");
+    form->game.HiddenCode = Code("222222");
     ModalCloser closer;
     for (int attempt = 1; attempt <= 10'000; ++attempt)
         Click(form->Valid);
 
     ASSERT_EQ(closer.seen.size(), 1u);
     EXPECT_EQ(closer.seen[0].text, QStringLiteral("Il fallait trouver: 2  2  2  2  2  2  "));
-    EXPECT_EQ(TryCount, 10'000u);
+    EXPECT_EQ(form->game.TryCount, 10'000u);
     ASSERT_EQ(form->Result->LineCount(), 10'001);
     EXPECT_EQ(form->Result->Line(0), QString());
     for (int k = 1; k <= 10'000; ++k)
@@ -57,10 +56,10 @@ TEST_F(Soak, KeepsEveryLineOfTenThousandAttemptsAndShowsTheCodeOnceAtFourteen)
 
 TEST_F(Soak, RemovesExactlyTheCurrentGamesLinesOverAThousandNewGames)
 {
-    HiddenCode = Code("222222");
+    form->game.HiddenCode = Code("222222");
     ModalCloser closer;
     for (int game = 0; game < 1'000; ++game) {
-        HiddenCode = Code("222222");
+        form->game.HiddenCode = Code("222222");
         const int attempts = game % 5;
         for (int a = 0; a < attempts; ++a)
             Click(form->Valid);
@@ -83,7 +82,7 @@ TEST_F(Soak, KeepsEveryWonGameOverAHundredWinsInARow)
             expected << QString::fromStdString(AttemptNumberText(static_cast<std::uint32_t>(a)))
                             + QStringLiteral(": 0  0  0  0  0  0    0 noir(s) et 0 blanc(s)");
         }
-        const TCode code = HiddenCode;
+        const TCode code = form->game.HiddenCode;
         Propose(code);
         Click(form->Valid);
         QString pegs;
@@ -91,7 +90,7 @@ TEST_F(Soak, KeepsEveryWonGameOverAHundredWinsInARow)
             pegs += QString::number(code[i]) + QStringLiteral("  ");
         expected << QString::fromStdString(AttemptNumberText(static_cast<std::uint32_t>(wrong + 1)))
                         + QStringLiteral(": ") + pegs + QStringLiteral("  6 noir(s) et 0 blanc(s)");
-        ASSERT_EQ(TryCount, 0u);
+        ASSERT_EQ(form->game.TryCount, 0u);
     }
     EXPECT_EQ(closer.seen.size(), 100u);
     Click(form->NewPlay); // a new game right after a win removes nothing
@@ -158,7 +157,7 @@ TEST_F(Soak, KeepsOrConfinesEveryHostilePasteAndReadsItAsItStands)
 
 TEST_F(Soak, StopsAMegabytePastedIntoTheRecordAtItsMaximumLength)
 {
-    HiddenCode = Code("222222");
+    form->game.HiddenCode = Code("222222");
     form->Result->setFocus();
     TypeText(form->Result, QStringLiteral("avant"));
     QApplication::clipboard()->setText(QString(1 << 20, u'x'));
@@ -179,7 +178,7 @@ TEST_F(Soak, StopsAMegabytePastedIntoTheRecordAtItsMaximumLength)
 
 TEST_F(Soak, EndsTheProgramWithStatusZeroWhenTheWindowClosesUnderAMessage)
 {
-    HiddenCode = Code("222222");
+    form->game.HiddenCode = Code("222222");
     ModalCloser closer;
     bool closedWhileShown = false;
     closer.whileShown = [&] {

@@ -4,7 +4,6 @@
 #include "platform/tbutton.h"
 #include "platform/tmemo.h"
 #include "platform/tspinedit.h"
-#include "rules/gamestate.h"
 #include "support/codes.h"
 #include "support/mainwindow.h"
 #include "support/modalcloser.h"
@@ -41,7 +40,6 @@ TEST_F(MainWindow, OpensWithSixOnesInRangeAnEmptyRecordAndTheFocusOnValidation)
 {
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Devinor"));
     EXPECT_EQ(form->GroupBox1->title(), QStringLiteral("Votre propostion"));
-    EXPECT_EQ(Form1, form.get());
     for (int k = 1; k <= 6; ++k) {
         EXPECT_EQ(form->Pion(k)->text(), QStringLiteral("1"));
         EXPECT_EQ(form->Pion(k)->MinValue(), 1);
@@ -52,12 +50,12 @@ TEST_F(MainWindow, OpensWithSixOnesInRangeAnEmptyRecordAndTheFocusOnValidation)
     EXPECT_EQ(form->Result->MaxLength(), 1);
     EXPECT_TRUE(form->Valid->hasFocus());
     EXPECT_TRUE(form->Valid->isDefault());
-    EXPECT_EQ(TryCount, 0u);
+    EXPECT_EQ(form->game.TryCount, 0u);
 }
 
 TEST_F(MainWindow, ValidatesOnesAtOnceWithEnterOrSpace)
 {
-    HiddenCode = Code("234567");
+    form->game.HiddenCode = Code("234567");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     EXPECT_EQ(RecordText(), QStringLiteral("\n  1: 1  1  1  1  1  1    0 noir(s) et 0 blanc(s)\n"
@@ -74,7 +72,7 @@ TEST_F(MainWindow, OnlyBeepsOnEnterInAPegBox)
     QTest::keyClick(form->Pion1, Qt::Key_Return);
     EXPECT_EQ(BeepCount() - before, 1);
     EXPECT_EQ(RecordText(), QStringLiteral("\n"));
-    EXPECT_EQ(TryCount, 0u);
+    EXPECT_EQ(form->game.TryCount, 0u);
 }
 
 struct Entered
@@ -86,7 +84,7 @@ struct Entered
 
 TEST_F(MainWindow, ConfinesATypedPegWhenValidationIsClicked)
 {
-    HiddenCode = Code("777777");
+    form->game.HiddenCode = Code("777777");
     const Entered cases[] = {{u"9", u"7", 7}, {u"0", u"1", 1}, {u"", u"", 1}, {u"+3", u"+3", 3}};
     for (const Entered &e : cases) {
         form->Pion2->setFocus(Qt::TabFocusReason);
@@ -94,14 +92,14 @@ TEST_F(MainWindow, ConfinesATypedPegWhenValidationIsClicked)
         TypeText(form->Pion2, QString::fromUtf16(e.typed));
         Click(form->Valid);
         EXPECT_EQ(form->Pion2->text(), QString::fromUtf16(e.shown));
-        EXPECT_EQ(Proposal[2], e.read) << QString::fromUtf16(e.typed).toStdString();
+        EXPECT_EQ(form->game.Proposal[2], e.read) << QString::fromUtf16(e.typed).toStdString();
     }
     EXPECT_EQ(form->Result->Line(1), QStringLiteral("  1: 1  7  1  1  1  1    1 noir(s) et 0 blanc(s)"));
 }
 
 TEST_F(MainWindow, CongratulatesAWinThenStartsANewGameBelowTheWonLines)
 {
-    HiddenCode = Code("314152");
+    form->game.HiddenCode = Code("314152");
     Propose("111111");
     Click(form->Valid);
     Propose("314152");
@@ -114,7 +112,7 @@ TEST_F(MainWindow, CongratulatesAWinThenStartsANewGameBelowTheWonLines)
 
     ASSERT_EQ(closer.seen.size(), 1u);
     EXPECT_EQ(closer.seen[0].text, QStringLiteral("Bravo!!"));
-    EXPECT_EQ(TryCount, 0u);
+    EXPECT_EQ(form->game.TryCount, 0u);
     Activate();
     Click(form->Valid);
     EXPECT_EQ(form->Result->LineCount(), 4);
@@ -123,7 +121,7 @@ TEST_F(MainWindow, CongratulatesAWinThenStartsANewGameBelowTheWonLines)
 
 TEST_F(MainWindow, ShowsTheCodeAtTheFourteenthWrongAttemptOnly)
 {
-    HiddenCode = Code("222222");
+    form->game.HiddenCode = Code("222222");
     ModalCloser closer;
     for (int attempt = 1; attempt <= 16; ++attempt) {
         Activate();
@@ -138,7 +136,7 @@ TEST_F(MainWindow, ShowsTheCodeAtTheFourteenthWrongAttemptOnly)
 
 TEST_F(MainWindow, ShowsTheSameCodeOnEachAbandonAndPlaysOnAgainstIt)
 {
-    HiddenCode = Code("654321");
+    form->game.HiddenCode = Code("654321");
     ModalCloser closer;
     Click(form->Aband);
     Activate();
@@ -156,7 +154,7 @@ TEST_F(MainWindow, ShowsTheSameCodeOnEachAbandonAndPlaysOnAgainstIt)
 
 TEST_F(MainWindow, NewGameRemovesTheCurrentGamesLinesAndKeepsTheBoxes)
 {
-    HiddenCode = Code("777777");
+    form->game.HiddenCode = Code("777777");
     Propose("123456");
     for (int attempt = 1; attempt <= 5; ++attempt)
         Click(form->Valid);
@@ -165,7 +163,7 @@ TEST_F(MainWindow, NewGameRemovesTheCurrentGamesLinesAndKeepsTheBoxes)
 
     Click(form->NewPlay);
     EXPECT_EQ(RecordText(), QStringLiteral("\n"));
-    EXPECT_EQ(TryCount, 0u);
+    EXPECT_EQ(form->game.TryCount, 0u);
     EXPECT_EQ(form->Result->MaxLength(), maxLength);
     EXPECT_EQ(form->Pion6->text(), QStringLiteral("6"));
 
@@ -177,7 +175,7 @@ TEST_F(MainWindow, NewGameRemovesTheCurrentGamesLinesAndKeepsTheBoxes)
 
 TEST_F(MainWindow, NewGameAfterAWinKeepsTheWonGamesLines)
 {
-    HiddenCode = Code("111111");
+    form->game.HiddenCode = Code("111111");
     Propose("222222");
     Click(form->Valid);
     Click(form->Valid);
@@ -188,7 +186,7 @@ TEST_F(MainWindow, NewGameAfterAWinKeepsTheWonGamesLines)
         ASSERT_EQ(closer.seen.size(), 1u);
     }
     Activate();
-    HiddenCode = Code("777777");
+    form->game.HiddenCode = Code("777777");
     Click(form->Valid);
     Click(form->Valid);
     ASSERT_EQ(form->Result->LineCount(), 6);
@@ -276,7 +274,7 @@ TEST_F(MainWindow, KeepsEveryAttemptLineWholeWhateverRouteFilledTheRecord)
         form = std::make_unique<TForm1>();
         form->show();
         Activate();
-        HiddenCode = Code("777777");
+        form->game.HiddenCode = Code("777777");
         const int before = BeepCount();
         route.bring(form->Result, QString(300, u'x')); // before any attempt: no room at all
         EXPECT_EQ(RecordText(), QStringLiteral("\n")) << route.name;
@@ -295,7 +293,7 @@ TEST_F(MainWindow, KeepsEveryAttemptLineWholeWhateverRouteFilledTheRecord)
 
 TEST_F(MainWindow, NewGameRemovesExactlyTheCurrentGamesLinesAndKeepsThePlayersNotes)
 {
-    HiddenCode = Code("777777");
+    form->game.HiddenCode = Code("777777");
     const auto typeInRecord = [this](const QString &text) {
         form->Result->setFocus();
         form->Result->moveCursor(QTextCursor::End);
@@ -315,7 +313,7 @@ TEST_F(MainWindow, NewGameRemovesExactlyTheCurrentGamesLinesAndKeepsThePlayersNo
 
     Click(form->NewPlay);
     EXPECT_EQ(RecordText(), QStringLiteral("\nnote\nfin"));
-    HiddenCode = Code("777777");
+    form->game.HiddenCode = Code("777777");
     Click(form->Valid);
     EXPECT_EQ(form->Result->Line(3), QStringLiteral("  1: 1  1  1  1  1  1    0 noir(s) et 0 blanc(s)"));
     // The last line goes with its text only: the break before it stays, as any line's would.
@@ -350,7 +348,7 @@ TEST_F(MainWindow, MovesAmongTheGroupsControlsWithTheArrowKeysOnAButton)
 
 TEST_F(MainWindow, PressesTheFocusedButtonAtEachAutoRepeatOfAHeldKey)
 {
-    HiddenCode = Code("777777");
+    form->game.HiddenCode = Code("777777");
     const auto send = [this](QEvent::Type type, Qt::Key key, const QString &text, bool repeat) {
         QKeyEvent event(type, key, Qt::NoModifier, text, repeat);
         QApplication::sendEvent(form->Valid, &event);
@@ -361,16 +359,16 @@ TEST_F(MainWindow, PressesTheFocusedButtonAtEachAutoRepeatOfAHeldKey)
         send(QEvent::KeyPress, Qt::Key_Return, QStringLiteral("\r"), true);
     }
     send(QEvent::KeyRelease, Qt::Key_Return, QStringLiteral("\r"), false);
-    EXPECT_EQ(TryCount, 4u);
+    EXPECT_EQ(form->game.TryCount, 4u);
 
     send(QEvent::KeyPress, Qt::Key_Space, QStringLiteral(" "), false);
-    EXPECT_EQ(TryCount, 4u);
+    EXPECT_EQ(form->game.TryCount, 4u);
     for (int i = 0; i < 2; ++i) {
         send(QEvent::KeyRelease, Qt::Key_Space, QStringLiteral(" "), true);
         send(QEvent::KeyPress, Qt::Key_Space, QStringLiteral(" "), true);
     }
     send(QEvent::KeyRelease, Qt::Key_Space, QStringLiteral(" "), false);
-    EXPECT_EQ(TryCount, 7u);
+    EXPECT_EQ(form->game.TryCount, 7u);
     EXPECT_FALSE(form->Valid->isDown());
 }
 
@@ -510,7 +508,7 @@ TEST_F(MainWindow, TakesNoInputWhileAMessageIsUp)
     };
     Click(form->Aband);
     ASSERT_EQ(closer.seen.size(), 1u);
-    EXPECT_EQ(TryCount, 0u);
+    EXPECT_EQ(form->game.TryCount, 0u);
     EXPECT_EQ(RecordText(), QStringLiteral("\n"));
 }
 

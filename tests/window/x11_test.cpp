@@ -5,7 +5,6 @@
 #include "platform/tbutton.h"
 #include "platform/tmemo.h"
 #include "platform/tspinedit.h"
-#include "rules/gamestate.h"
 #include "support/codes.h"
 #include "support/mainwindow.h"
 #include "support/modalcloser.h"
@@ -93,7 +92,7 @@ TEST_F(OnX, TakesTheKeyboardBackWhenAMessageCloses)
 TEST_F(OnX, HoldsTheRecordsLimitOnAMiddleClickPaste)
 {
     ASSERT_TRUE(QApplication::clipboard()->supportsSelection());
-    HiddenCode = Code("777777");
+    form->game.HiddenCode = Code("777777");
     QTest::mouseClick(form->Valid, Qt::LeftButton);
     QApplication::clipboard()->setText(QString(300, u'x'), QClipboard::Selection);
     const QPoint end = form->Result->viewport()->rect().bottomRight() - QPoint(4, 4);
@@ -121,7 +120,7 @@ TEST_F(UnderAWindowManager, LeavesRoomForTheWholeCaptionOfAShortMessage)
         EXPECT_GE(box->frameGeometry().width(), caption + 3 * titleBar)
             << "caption " << caption << ", title bar " << titleBar;
     };
-    HiddenCode = Code("111111");
+    form->game.HiddenCode = Code("111111");
     QTest::mouseClick(form->Valid, Qt::LeftButton); // "Bravo!!"
     ASSERT_EQ(closer.seen.size(), 1u);
 }

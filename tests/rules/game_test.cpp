@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Devinor developers
 // SPDX-License-Identifier: MIT
-#include "rules/gamestate.h"
+#include "rules/draw.h"
+#include "rules/game.h"
 #include "support/fakewindow.h"
 
 #include <gtest/gtest.h>
@@ -17,27 +18,29 @@ namespace {
 TEST(InitPlay, StartsAGameOfSixPegsInSevenColoursWithALimitOfFourteen)
 {
     FakeWindow window;
-    TryCount = 99;
-    InitPlay();
+    Game game(window);
+    game.TryCount = 99;
+    game.InitPlay();
 
-    EXPECT_EQ(PegCount, 6);
-    EXPECT_EQ(ColourCount, 7);
-    EXPECT_EQ(TryCount, 0u);
-    EXPECT_EQ(TryLimit, 14);
+    EXPECT_EQ(game.PegCount, 6);
+    EXPECT_EQ(game.ColourCount, 7);
+    EXPECT_EQ(game.TryCount, 0u);
+    EXPECT_EQ(game.TryLimit, 14);
     for (int i = 1; i <= 6; ++i) {
-        EXPECT_GE(HiddenCode[i], 1) << "peg " << i;
-        EXPECT_LE(HiddenCode[i], 7) << "peg " << i;
+        EXPECT_GE(game.HiddenCode[i], 1) << "peg " << i;
+        EXPECT_LE(game.HiddenCode[i], 7) << "peg " << i;
     }
 }
 
 TEST(InitPlay, PassesTheRangeOneToSevenAndLeavesProposalAndRecordAlone)
 {
     FakeWindow window;
-    Proposal = Code("765432");
-    InitPlay();
+    Game game(window);
+    game.Proposal = Code("765432");
+    game.InitPlay();
 
     EXPECT_EQ(window.calls, std::vector<std::string>{"range 1..7"});
-    EXPECT_EQ(Proposal, Code("765432"));
+    EXPECT_EQ(game.Proposal, Code("765432"));
     EXPECT_EQ(window.reads, 0);
 }
 
@@ -59,23 +62,24 @@ TEST(ClockSeed, IsTheTimeOfDayInMilliseconds)
 TEST(InitPlay, DrawsGamesStartedAtDifferentMomentsFromTheClock)
 {
     FakeWindow window;
+    Game game(window);
     std::set<std::array<std::uint8_t, TCode::Capacity>> codes;
-    for (int game = 0; game < 5; ++game) {
+    for (int started = 0; started < 5; ++started) {
         const std::uint32_t before = ClockSeed();
         while (ClockSeed() == before) {
         } // the clock moves on within a millisecond
-        InitPlay();
-        codes.insert(HiddenCode.entries);
+        game.InitPlay();
+        codes.insert(game.HiddenCode.entries);
     }
     EXPECT_GT(codes.size(), 1u) << "every game hides the same code";
 }
 
 TEST(DrawCode, FillsOnlyTheRequestedPegsAndStaysInRange)
 {
-    SeedGenerator(1);
+    std::mt19937 generator(1);
     for (const int range : {1, 2, 7, 20, 255}) {
         for (int draw = 0; draw < 200; ++draw) {
-            const TCode code = DrawCode(6, static_cast<std::uint8_t>(range));
+            const TCode code = DrawCode(generator, 6, static_cast<std::uint8_t>(range));
             for (int i = 1; i <= 6; ++i) {
                 ASSERT_GE(code[i], 1) << "range " << range;
                 ASSERT_LE(code[i], range) << "range " << range;
@@ -88,8 +92,8 @@ TEST(DrawCode, FillsOnlyTheRequestedPegsAndStaysInRange)
 
 TEST(DrawCode, NeverWritesPastTheCodesCapacity)
 {
-    SeedGenerator(2);
-    const TCode code = DrawCode(255, 7);
+    std::mt19937 generator(2);
+    const TCode code = DrawCode(generator, 255, 7);
     for (int i = 1; i <= TCode::Capacity; ++i)
         EXPECT_GE(code[i], 1);
 }
@@ -98,11 +102,11 @@ TEST(DrawCode, DrawsEveryColourAsOftenAtEveryPosition)
 {
     // Fixed seed: the counts are the same on every run, so the bound cannot flake. With 6
     // degrees of freedom a chi-square above 22.46 would happen by chance once in 1000.
-    SeedGenerator(20261215);
+    std::mt19937 generator(20261215);
     constexpr int draws = 70000;
     std::array<std::array<int, 8>, 7> counts{};
     for (int d = 0; d < draws; ++d) {
-        const TCode code = DrawCode(6, 7);
+        const TCode code = DrawCode(generator, 6, 7);
         for (int i = 1; i <= 6; ++i)
             ++counts[i][code[i]];
     }

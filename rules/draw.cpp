@@ -1,25 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Devinor developers
 // SPDX-License-Identifier: MIT
-#include "rules/gamestate.h"
-
-#include "rules/windowoperations.h"
+#include "rules/draw.h"
 
 #include <algorithm>
 #include <chrono>
-#include <random>
 
 namespace devinor::rules {
-
-TCode HiddenCode;
-TCode Proposal;
-std::uint8_t PegCount = 0;
-std::uint8_t ColourCount = 0;
-std::uint32_t TryCount = 0;
-std::uint8_t TryLimit = 0;
-
-namespace {
-std::mt19937 generator;
-}
 
 std::uint32_t ClockSeed()
 {
@@ -28,12 +14,7 @@ std::uint32_t ClockSeed()
     return static_cast<std::uint32_t>(sinceEpoch.count() % duration_cast<milliseconds>(days(1)).count());
 }
 
-void SeedGenerator(std::uint32_t seed)
-{
-    generator.seed(seed);
-}
-
-TCode DrawCode(std::uint8_t len, std::uint8_t range)
+TCode DrawCode(std::mt19937 &generator, std::uint8_t len, std::uint8_t range)
 {
     TCode code;
     const int pegs = std::min<int>(len, TCode::Capacity);
@@ -42,17 +23,6 @@ TCode DrawCode(std::uint8_t len, std::uint8_t range)
     for (int i = 1; i <= pegs; ++i)
         code[i] = static_cast<std::uint8_t>(colour(generator));
     return code;
-}
-
-void InitPlay()
-{
-    SeedGenerator(ClockSeed());
-    PegCount = 6;
-    ColourCount = 7;
-    TryCount = 0;
-    TryLimit = static_cast<std::uint8_t>(2 * ColourCount);
-    HiddenCode = DrawCode(PegCount, ColourCount);
-    Window->SetPegRange(1, ColourCount);
 }
 
 } // namespace devinor::rules
