@@ -51,11 +51,4 @@ void SetUpAccessibility()
     Q_UNUSED(done);
 }
 
-void Announce(QWidget *control, const QString &text)
-{
-    if (control->accessibleDescription() == text)
-        control->setAccessibleDescription(QString());
-    control->setAccessibleDescription(text);
-}
-
 } // namespace devinor::platform

@@ -2,9 +2,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-class QString;
-class QWidget;
-
 namespace devinor::platform {
 
 // What screen readers need of these controls beyond Qt's own bridge; done once per program,
@@ -16,11 +13,5 @@ namespace devinor::platform {
 //   the control is the one the reader knows. Elsewhere (no AT-SPI bus, another platform) Qt's
 //   bridge carries the change as it would.
 void SetUpAccessibility();
-
-// Has screen readers say text about control, which should have the focus, without changing
-// anything on screen: the text becomes the control's accessible description, and a description
-// change of the focused control is spoken. When the description already reads so, it is
-// cleared first, so that the same words are said again.
-void Announce(QWidget *control, const QString &text);
 
 } // namespace devinor::platform

@@ -28,12 +28,14 @@ TSpinEdit::TSpinEdit(QWidget *parent)
     }();
     Q_UNUSED(accessible);
 
-    // Screen readers hear the value change whichever way the text changed.
+    // Screen readers hear the value change whichever way the text changed; then the change
+    // is told with its reason.
     connect(this, &QLineEdit::textChanged, this, [this] {
-        if (!QAccessible::isActive())
-            return;
-        QAccessibleValueChangeEvent event(this, Value());
-        QAccessible::updateAccessibility(&event);
+        if (QAccessible::isActive()) {
+            QAccessibleValueChangeEvent event(this, Value());
+            QAccessible::updateAccessibility(&event);
+        }
+        emit Changed(changing);
     });
 
     // Pressing an arrow moves the focus into the field first, then steps.
@@ -55,10 +57,23 @@ std::int32_t TSpinEdit::Value() const
 
 void TSpinEdit::SetValue(std::int64_t v)
 {
+    setText(TextOf(v));
+}
+
+QString TSpinEdit::TextOf(std::int64_t v) const
+{
     // A value past the 32-bit range (a step with equal bounds) stops at its end, never wraps.
-    setText(QString::number(std::clamp<std::int64_t>(ConfinedTo(v, minValue, maxValue),
-                                                     std::numeric_limits<std::int32_t>::min(),
-                                                     std::numeric_limits<std::int32_t>::max())));
+    return QString::number(std::clamp<std::int64_t>(ConfinedTo(v, minValue, maxValue),
+                                                    std::numeric_limits<std::int32_t>::min(),
+                                                    std::numeric_limits<std::int32_t>::max()));
+}
+
+void TSpinEdit::SetText(const QString &text, TextChange why)
+{
+    const TextChange outer = changing;
+    changing = why;
+    setText(text);
+    changing = outer;
 }
 
 void TSpinEdit::SetRange(std::int32_t lo, std::int32_t hi)
@@ -87,7 +102,7 @@ void TSpinEdit::SetArrowNames(const QString &upName, const QString &downName)
 
 void TSpinEdit::StepBy(int delta)
 {
-    SetValue(std::int64_t{Value()} + delta);
+    SetText(TextOf(std::int64_t{Value()} + delta), TextChange::Stepped);
 }
 
 bool TSpinEdit::Typeable(const QString &text) const
@@ -144,12 +159,8 @@ void TSpinEdit::focusOutEvent(QFocusEvent *event)
     const bool leftForAnotherControl =
         event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason;
     if (const QString after = TextAfterLeaving(text(), minValue, maxValue);
-        leftForAnotherControl && after != text()) {
-        confining = true;
-        setText(after);
-        confining = false;
-        emit Confined();
-    }
+        leftForAnotherControl && after != text())
+        SetText(after, TextChange::Corrected);
     QLineEdit::focusOutEvent(event);
 }
 

@@ -19,6 +19,13 @@ class TSpinEdit : public QLineEdit
     Q_OBJECT
 
 public:
+    // Why the text changed, as Changed tells it.
+    enum class TextChange {
+        Edited,    // typed, pasted, dropped, or set by the program or a screen reader
+        Stepped,   // an arrow key or button stepped the value
+        Corrected, // leaving the field brought the text within the bounds
+    };
+
     explicit TSpinEdit(QWidget *parent = nullptr);
 
     // The text as a whole number, or MinValue when it is none.
@@ -40,16 +47,12 @@ public:
     ArrowButton *UpButton() const { return up; }
     ArrowButton *DownButton() const { return down; }
 
-    // True while the field confines its text on losing the focus: the text change that comes
-    // with it is followed by Confined.
-    bool Confining() const { return confining; }
-
 signals:
     // A key or composed text was refused (with a beep): key is the refused key, Qt::Key_Return
     // or Qt::Key_Enter for those, 0 for composed text.
     void KeyRefused(int key);
-    // Leaving the field brought its text within the bounds.
-    void Confined();
+    // The text changed, for the reason given; sent after QLineEdit::textChanged.
+    void Changed(devinor::platform::TSpinEdit::TextChange why);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -60,8 +63,12 @@ protected:
 private:
     bool Typeable(const QString &text) const;
     void StepBy(int delta);
+    // The text of value v brought within the bounds, as plain decimal.
+    QString TextOf(std::int64_t v) const;
+    // Sets the text, telling Changed why.
+    void SetText(const QString &text, TextChange why);
 
-    bool confining = false;
+    TextChange changing = TextChange::Edited;
     std::int32_t minValue = 0;
     std::int32_t maxValue = 0;
     ArrowButton *up;

@@ -65,12 +65,10 @@ QString PegColourDescription(QStringView text)
     return colour ? QStringLiteral("Couleur %1").arg(colour->name) : QStringLiteral("Aucune couleur");
 }
 
-void ShowPegColour(platform::TSpinEdit *pion, bool describe)
+void ShowPegColour(platform::TSpinEdit *pion)
 {
     const auto colour = PegColourOf(pion->text());
     pion->SetTint(colour ? colour->background : QColor(), colour ? colour->text : QColor());
-    if (describe)
-        pion->setAccessibleDescription(PegColourDescription(pion->text()));
 }
 
 } // namespace devinor::window

@@ -33,8 +33,8 @@ double ContrastRatio(const QColor &a, const QColor &b);
 // "Aucune couleur".
 QString PegColourDescription(QStringView text);
 
-// Tints a peg box with the colour its text names, or none, and, with describe, names that
-// colour for screen readers. The number stays what is shown, read and recorded.
-void ShowPegColour(platform::TSpinEdit *pion, bool describe = true);
+// Tints a peg box with the colour its text names, or none. The number stays what is shown,
+// read and recorded.
+void ShowPegColour(platform::TSpinEdit *pion);
 
 } // namespace devinor::window

@@ -2,15 +2,14 @@
 // SPDX-License-Identifier: MIT
 #include "window/tform1.h"
 
-#include "platform/accessibility.h"
 #include "platform/showmessage.h"
 #include "platform/tbutton.h"
 #include "platform/tmemo.h"
 #include "platform/tspinedit.h"
+#include "platform/voice.h"
 #include "window/layout.h"
 #include "window/pegcolours.h"
 
-#include <QEvent>
 #include <QGroupBox>
 
 #include <algorithm>
@@ -27,6 +26,7 @@ using platform::TSpinEdit;
 TForm1::TForm1(int pixelsPerInch)
     : TForm(pixelsPerInch)
     , game(*this)
+    , voice(new platform::Voice(this))
 {
     setWindowTitle(DesignText(MainWindowDesign.caption));
 
@@ -45,23 +45,40 @@ TForm1::TForm1(int pixelsPerInch)
     Aband = new TButton(QString(), GroupBox1);
     LayOut();
 
+    // What screen readers hear, beyond each control's name: the peg boxes' colours, the
+    // record's length, and news said on the control in use. A peg box or "Nouvelle partie"
+    // taking the focus is described as itself again, whatever news was said on it before.
+    using platform::Voice;
+    const auto fixed = [](std::u16string_view description) {
+        return [text = DesignText(description)] { return text; };
+    };
+    voice->Describe(Valid, fixed(DesignOf(u"Valid").accessibleDescription), Voice::Restore::WhenAsked);
+    voice->Describe(NewPlay, fixed(DesignOf(u"NewPlay").accessibleDescription), Voice::Restore::OnFocus);
+    voice->Describe(Result, [this] {
+        const QString lines = game.TryCount == 0 ? DesignText(news::RecordNoLine)
+                                                 : DesignText(news::RecordLines).arg(game.TryCount);
+        return DesignText(DesignOf(u"Result").accessibleDescription) + QStringLiteral(". ") + lines;
+    }, Voice::Restore::WhenAsked);
+
     for (int k = 1; k <= PegBoxCount; ++k) {
         TSpinEdit *pion = Pion(k);
         pion->SetArrowNames(DesignText(StepUpName), DesignText(StepDownName));
+        voice->Describe(pion, [pion] { return PegColourDescription(pion->text()); }, Voice::Restore::OnFocus);
         // The colour is said after every change, save a correction on leaving, which is said
-        // whole below.
-        connect(pion, &QLineEdit::textChanged, this, [pion] { ShowPegColour(pion, !pion->Confining()); });
-        connect(pion, &TSpinEdit::KeyRefused, this, [pion](int key) {
+        // whole.
+        connect(pion, &TSpinEdit::Changed, this, [this, pion, k](TSpinEdit::TextChange why) {
+            ShowPegColour(pion);
+            if (why != TSpinEdit::TextChange::Corrected)
+                voice->RestoreOwn(pion);
+            else
+                voice->Say(pion, DesignText(news::Corrected)
+                                     .arg(k)
+                                     .arg(pion->text(), PegColourDescription(pion->text())));
+        });
+        connect(pion, &TSpinEdit::KeyRefused, this, [this, pion](int key) {
             const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
-            platform::Announce(pion, DesignText(enter ? news::RefusedEnter : news::RefusedKey));
+            voice->Say(pion, DesignText(enter ? news::RefusedEnter : news::RefusedKey));
         });
-        connect(pion, &TSpinEdit::Confined, this, [pion, k] {
-            platform::Announce(pion, DesignText(news::Corrected)
-                                         .arg(k)
-                                         .arg(pion->text(), PegColourDescription(pion->text())));
-        });
-        // Back in the box, its description is its colour again, before screen readers look.
-        pion->installEventFilter(this);
         pion->setText(QStringLiteral("1"));
         pion->SetRange(1, 1);
     }
@@ -75,7 +92,6 @@ TForm1::TForm1(int pixelsPerInch)
     connect(Quit, &QAbstractButton::clicked, this, [this] { QuitClick(Quit); });
     connect(NewPlay, &QAbstractButton::clicked, this, [this] { NewPlayClick(NewPlay); });
     connect(Aband, &QAbstractButton::clicked, this, [this] { AbandClick(Aband); });
-    NewPlay->installEventFilter(this);
 
     SetBounds(MainWindowDesign.left, MainWindowDesign.top, MainWindowDesign.width, MainWindowDesign.height);
     Valid->setFocus();
@@ -151,7 +167,7 @@ void TForm1::ValidClick(QObject *)
         break;
     }
     if (!heard.isEmpty())
-        platform::Announce(Valid, Valid->accessibleDescription() + QStringLiteral(" ") + heard);
+        voice->Say(Valid, Valid->accessibleDescription() + QStringLiteral(" ") + heard);
     DescribeRecord();
 }
 
@@ -165,33 +181,15 @@ void TForm1::NewPlayClick(QObject *)
     // Exactly the lines appended for the current game go, wherever they stand: a won game's
     // lines, the player's own notes and line 0 stay.
     Result->DeleteLinesMarked(Result->LineMark());
-    Valid->setAccessibleDescription(DesignText(DesignOf(u"Valid").accessibleDescription));
+    voice->RestoreOwn(Valid);
     game.InitPlay();
     DescribeRecord();
-    platform::Announce(NewPlay, DesignText(news::NewGame));
+    voice->Say(NewPlay, DesignText(news::NewGame));
 }
 
 void TForm1::DescribeRecord()
 {
-    const QString lines = game.TryCount == 0 ? DesignText(news::RecordNoLine)
-                                             : DesignText(news::RecordLines).arg(game.TryCount);
-    Result->setAccessibleDescription(DesignText(DesignOf(u"Result").accessibleDescription) + QStringLiteral(". ")
-                                     + lines);
-}
-
-bool TForm1::eventFilter(QObject *watched, QEvent *event)
-{
-    // A peg box taking the focus describes its colour again, whatever was said in it before:
-    // the change comes before the focus reaches screen readers, which then read it, and not
-    // while the control is theirs to speak of.
-    if (event->type() == QEvent::FocusIn) {
-        if (auto *pion = qobject_cast<TSpinEdit *>(watched))
-            pion->setAccessibleDescription(PegColourDescription(pion->text()));
-        // So does "Nouvelle partie" after the news said on it.
-        else if (watched == NewPlay)
-            NewPlay->setAccessibleDescription(DesignText(DesignOf(u"NewPlay").accessibleDescription));
-    }
-    return TForm::eventFilter(watched, event);
+    voice->RestoreOwn(Result);
 }
 
 std::int32_t TForm1::ReadPeg(int k) const
@@ -214,10 +212,9 @@ void TForm1::AppendRecordLine(const std::string &line)
 {
     const QString text = QString::fromStdString(line);
     Result->AddLine(text);
-    // A screen reader says the new line at once, with the focus left where it is: Validation,
-    // just pressed, takes the latest result as its description, and a description change of
-    // the focused control is spoken. Nothing on screen changes.
-    platform::Announce(Valid, text.trimmed());
+    // A screen reader says the new line at once, with the focus left where it is: on
+    // Validation, just pressed. It stays what Validation says until the next game.
+    voice->Say(Valid, text.trimmed());
 }
 
 void TForm1::ShowMessage(const std::string &text)

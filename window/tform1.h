@@ -12,6 +12,7 @@ namespace devinor::platform {
 class TButton;
 class TMemo;
 class TSpinEdit;
+class Voice;
 } // namespace devinor::platform
 
 namespace devinor::window {
@@ -65,8 +66,8 @@ public:
     void AppendRecordLine(const std::string &line) override;
     void ShowMessage(const std::string &text) override;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+private:
+    platform::Voice *voice;
 };
 
 } // namespace devinor::window
