@@ -151,10 +151,11 @@ void TForm1::QuitClick(QObject *)
 
 void TForm1::ValidClick(QObject *)
 {
-    // After a win or the code shown, Validation's description, the new line
-    // (AppendRecordLine), is said again with the news, once the message is gone.
+    // After a win or the code shown, the new line (said as AppendRecordLine wrote it) is said
+    // again with the news, once the message is gone.
+    const rules::AttemptOutcome outcome = game.PlayAttempt();
     QString heard;
-    switch (game.PlayAttempt().end) {
+    switch (outcome.end) {
     case TurnEnd::Won:
         // The won game's lines stay for good; the new game's lines get a mark of their own.
         Result->SetLineMark(Result->LineMark() + 1);
@@ -167,7 +168,7 @@ void TForm1::ValidClick(QObject *)
         break;
     }
     if (!heard.isEmpty())
-        voice->Say(Valid, Valid->accessibleDescription() + QStringLiteral(" ") + heard);
+        voice->Say(Valid, QString::fromStdString(outcome.line).trimmed() + QStringLiteral(" ") + heard);
     DescribeRecord();
 }
 
