@@ -3,7 +3,7 @@
 #include "platform/accessibility.h"
 
 #include "platform/descriptionchange.h"
-#include "platform/tform.h"
+#include "platform/tspineditaccessible.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -15,10 +15,14 @@ namespace {
 // The update handler installed before ours, if any, which receives every event we do not send.
 QAccessible::UpdateHandler previousHandler = nullptr;
 
-QAccessibleInterface *FormAccessible(const QString &, QObject *object)
+// The interfaces of our controls. Qt asks with each class of an object in turn, the most
+// derived first, so a window derived from TForm is asked for as a TForm too.
+QAccessibleInterface *ControlAccessible(const QString &className, QObject *object)
 {
-    if (auto *form = qobject_cast<TForm *>(object))
-        return new QAccessibleWidget(form, QAccessible::Window);
+    if (className == u"devinor::platform::TForm")
+        return new QAccessibleWidget(qobject_cast<QWidget *>(object), QAccessible::Window);
+    if (className == u"devinor::platform::TSpinEdit")
+        return TSpinEditAccessible::Create(className, object);
     return nullptr;
 }
 
@@ -44,7 +48,7 @@ void UpdateAccessibility(QAccessibleEvent *event)
 void SetUpAccessibility()
 {
     static const bool done = [] {
-        QAccessible::installFactory(&FormAccessible);
+        QAccessible::installFactory(&ControlAccessible);
         previousHandler = QAccessible::installUpdateHandler(&UpdateAccessibility);
         return true;
     }();

@@ -6,7 +6,8 @@ namespace devinor::platform {
 
 // What screen readers need of these controls beyond Qt's own bridge; done once per program,
 // by the first form:
-// - a form reads as a window (AT-SPI's frame) named by its caption;
+// - a form reads as a window (AT-SPI's frame) named by its caption, and a spin edit as a spin
+//   box whose value, bounds and text they can read and change;
 // - a change of a control's accessible description reaches AT-SPI with its text. Qt 6.4's bridge
 //   sends an object reference where the text belongs, and screen readers then say nothing
 //   (Orca fails on it); here the signal is sent right, on the bridge's own connection, so that

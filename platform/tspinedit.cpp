@@ -5,7 +5,6 @@
 #include "platform/arrowbutton.h"
 #include "platform/beep.h"
 #include "platform/keys.h"
-#include "platform/tspineditaccessible.h"
 #include "platform/wholenumber.h"
 
 #include <QAccessible>
@@ -22,12 +21,6 @@ TSpinEdit::TSpinEdit(QWidget *parent)
     , up(new ArrowButton(Qt::UpArrow, this))
     , down(new ArrowButton(Qt::DownArrow, this))
 {
-    static const bool accessible = [] {
-        QAccessible::installFactory(&TSpinEditAccessible::Create);
-        return true;
-    }();
-    Q_UNUSED(accessible);
-
     // Screen readers hear the value change whichever way the text changed; then the change
     // is told with its reason.
     connect(this, &QLineEdit::textChanged, this, [this] {

@@ -18,7 +18,7 @@ class TSpinEditAccessible : public QAccessibleWidget,
 public:
     explicit TSpinEditAccessible(TSpinEdit *box);
 
-    // Creates the interface for spin edits; installed once as a factory.
+    // The interface of object when it is a spin edit, else none.
     static QAccessibleInterface *Create(const QString &className, QObject *object);
 
     void *interface_cast(QAccessible::InterfaceType type) override;
