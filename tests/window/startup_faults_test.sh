@@ -12,17 +12,10 @@
 #   the X library's words, never silence.
 # - A session with no D-Bus bus, where libdbus launches one for the game: that bus daemon, and
 #   the launcher, do not carry GTK's accessibility switch, NO_AT_BRIDGE.
-# Usage: startup_faults_test.sh GAME WITH_XVFB
+# Usage: startup_faults_test.sh GAME
 set -euo pipefail
-# shellcheck source=tests/support/game.sh
-source "$(dirname "$0")/../support/game.sh"
-game=$1
-with_xvfb=$2
-
-if [[ ${STARTUP_FAULTS_ON_X:-} != 1 ]]; then
-  export STARTUP_FAULTS_ON_X=1
-  exec "$with_xvfb" "$0" "$game" "$with_xvfb"
-fi
+# shellcheck source=tests/support/desktop.sh
+source "$(dirname "$0")/../support/desktop.sh"
 
 # Every case is tried, whatever the ones before gave.
 failed=0
@@ -30,32 +23,36 @@ fail() {
   echo "startup_faults_test: $*" >&2
   failed=1
 }
+listening() { (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null; }
 
-# --- No file may grow: nothing of the start-up needs one.
-QT_QPA_PLATFORMTHEME=gtk3 GTK_MODULES=devinor-no-such-module prlimit --fsize=0 -- "$game" 2>/dev/null &
-quit_game $! || fail "$quit_failure with a file-size limit of 0"
+on_display() {
+  local game=$1
 
-# --- A platform Qt does not know: Qt says which, and which it has.
-set +e
-said=$(QT_QPA_PLATFORM=xbc timeout 20 "$game" 2>&1)
-status=$?
-set -e
-[[ $status != 0 ]] || fail "a mistyped platform started the game"
-[[ $said == *'"xbc"'* ]] || fail "a mistyped platform is not named: $said"
-[[ $said != *"no display"* ]] || fail "a mistyped platform is called a missing display: $said"
+  # --- No file may grow: nothing of the start-up needs one.
+  QT_QPA_PLATFORMTHEME=gtk3 GTK_MODULES=devinor-no-such-module prlimit --fsize=0 -- "$game" 2>/dev/null &
+  quit_game $! || fail "$quit_failure with a file-size limit of 0"
 
-# --- Fatal warnings, and a warning at start (no runtime folder): the warning is seen.
-set +e
-said=$(env -u XDG_RUNTIME_DIR QT_FATAL_WARNINGS=1 timeout 20 "$game" 2>&1)
-status=$?
-set -e
-[[ $status != 0 ]] || fail "fatal warnings with a warning at start did not end the game"
-[[ $said == *XDG_RUNTIME_DIR* ]] || fail "the fatal warning was not printed: '$said'"
+  # --- A platform Qt does not know: Qt says which, and which it has.
+  set +e
+  said=$(QT_QPA_PLATFORM=xbc timeout 20 "$game" 2>&1)
+  status=$?
+  set -e
+  [[ $status != 0 ]] || fail "a mistyped platform started the game"
+  [[ $said == *'"xbc"'* ]] || fail "a mistyped platform is not named: $said"
+  [[ $said != *"no display"* ]] || fail "a mistyped platform is called a missing display: $said"
 
-# --- A display lost while Qt starts: its connection cut after 15 000 bytes by a proxy on TCP.
-port=6100
-while (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; do port=$((port + 1)); done
-/usr/bin/python3 - "$port" "/tmp/.X11-unix/X${DISPLAY#:}" <<'PY' &
+  # --- Fatal warnings, and a warning at start (no runtime folder): the warning is seen.
+  set +e
+  said=$(env -u XDG_RUNTIME_DIR QT_FATAL_WARNINGS=1 timeout 20 "$game" 2>&1)
+  status=$?
+  set -e
+  [[ $status != 0 ]] || fail "fatal warnings with a warning at start did not end the game"
+  [[ $said == *XDG_RUNTIME_DIR* ]] || fail "the fatal warning was not printed: '$said'"
+
+  # --- A display lost while Qt starts: its connection cut after 15 000 bytes by a proxy on TCP.
+  port=6100
+  while listening "$port"; do port=$((port + 1)); done
+  /usr/bin/python3 - "$port" "/tmp/.X11-unix/X${DISPLAY#:}" <<'PY' &
 import os, select, socket, sys
 listener = socket.socket()
 listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
@@ -84,39 +81,42 @@ while True:
             sent += len(data)
     os._exit(0)
 PY
-proxy=$!
-trap 'kill $proxy 2>/dev/null || true' EXIT
-for _ in $(seq 100); do (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null && break; sleep 0.05; done
-set +e
-said=$(DISPLAY="127.0.0.1:$((port - 6000))" timeout 20 "$game" 2>&1)
-status=$?
-set -e
-[[ $status != 0 && $status != 124 ]] || fail "status $status with a display lost while Qt starts"
-[[ -n $said ]] || fail "a display lost while Qt starts ended the game without a word"
-kill $proxy 2>/dev/null || true
+  proxy=$!
+  trap 'kill $proxy 2>/dev/null || true' EXIT
+  wait_for 5 listening "$port" || fail "the proxy did not start"
+  set +e
+  said=$(DISPLAY="127.0.0.1:$((port - 6000))" timeout 20 "$game" 2>&1)
+  status=$?
+  set -e
+  [[ $status != 0 && $status != 124 ]] || fail "status $status with a display lost while Qt starts"
+  [[ -n $said ]] || fail "a display lost while Qt starts ended the game without a word"
+  kill $proxy 2>/dev/null || true
 
-# --- No session bus: libdbus launches one. Neither the launcher nor the daemon carry the switch.
-ours=$(pgrep -x dbus-daemon | tr '\n' ' ')
-env -u DBUS_SESSION_BUS_ADDRESS QT_QPA_PLATFORMTHEME=gtk3 "$game" 2>/dev/null &
-game_pid=$!
-# The launcher ends once its daemon runs; the daemon stays for the display's lifetime.
-launched_daemon() { pgrep -x dbus-daemon | grep -vxF -f <(tr ' ' '\n' <<<"$ours" | grep .) || true; }
-daemon=
-for _ in $(seq 200); do
-  daemon=$(launched_daemon | head -n1)
-  [[ -n $daemon ]] && break
-  sleep 0.05
-done
-if [[ -z $daemon ]]; then
-  fail "no bus was launched for the game (is dbus-x11 installed?)"
-else
-  for pid in $daemon $(pgrep -x dbus-launch || true); do
-    environment=$(tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ") || continue
-    if grep -q '^NO_AT_BRIDGE=' <<<"$environment"; then
-      fail "$(tr '\0' ' ' 2>/dev/null <"/proc/$pid/cmdline") carries NO_AT_BRIDGE"
-    fi
-  done
-fi
-quit_game "$game_pid" || fail "$quit_failure with a bus launched for the game"
-((failed == 0)) || exit 1
-echo "startup_faults_test: every fault said in its own words, nothing leaked"
+  # --- No session bus: libdbus launches one. Neither the launcher nor the daemon carry the switch.
+  ours=$(pgrep -x dbus-daemon | tr '\n' ' ')
+  env -u DBUS_SESSION_BUS_ADDRESS QT_QPA_PLATFORMTHEME=gtk3 "$game" 2>/dev/null &
+  game_pid=$!
+  # The launcher ends once its daemon runs; the daemon stays for the display's lifetime.
+  launched_daemon() { pgrep -x dbus-daemon | grep -vxF -f <(tr ' ' '\n' <<<"$ours" | grep .) || true; }
+  daemon=
+  found_daemon() { daemon=$(launched_daemon | head -n1) && [[ -n $daemon ]]; }
+  if ! wait_for 10 found_daemon; then
+    fail "no bus was launched for the game (is dbus-x11 installed?)"
+  else
+    for pid in $daemon $(pgrep -x dbus-launch || true); do
+      environment=$(tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ") || continue
+      if grep -q '^NO_AT_BRIDGE=' <<<"$environment"; then
+        fail "$(tr '\0' ' ' 2>/dev/null <"/proc/$pid/cmdline") carries NO_AT_BRIDGE"
+      fi
+    done
+  fi
+  quit_game "$game_pid" || fail "$quit_failure with a bus launched for the game"
+  ((failed == 0))
+}
+
+main() {
+  on_xvfb on_display "$1"
+  echo "startup_faults_test: every fault said in its own words, nothing leaked"
+}
+
+run_script "$@"

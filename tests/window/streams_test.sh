@@ -5,31 +5,28 @@
 # warning at start-up (no runtime folder): with standard error closed, and with standard error a
 # pipe whose reader has gone. Either way its window opens and "Quitter" ends it with status 0:
 # no warning is written into the display's connection, and none ends the game.
-# Usage: streams_test.sh GAME WITH_XVFB
+# Usage: streams_test.sh GAME
 set -euo pipefail
-# shellcheck source=tests/support/game.sh
-source "$(dirname "$0")/../support/game.sh"
-game=$1
-with_xvfb=$2
+# shellcheck source=tests/support/desktop.sh
+source "$(dirname "$0")/../support/desktop.sh"
 
-if [[ ${STREAMS_TEST_ON_X:-} != 1 ]]; then
-  export STREAMS_TEST_ON_X=1
-  exec "$with_xvfb" "$0" "$game" "$with_xvfb"
-fi
+on_display() {
+  local game=$1 reader
+  env -u XDG_RUNTIME_DIR "$game" 2>&- &
+  quit_game $! || fail "$quit_failure with standard error closed"
 
-fail() {
-  echo "streams_test: $*" >&2
-  exit 1
+  # A pipe whose reader has ended: every write to it fails.
+  exec 3> >(exit 0)
+  reader=$!
+  wait "$reader" || true
+  env -u XDG_RUNTIME_DIR "$game" 2>&3 &
+  quit_game $! || fail "$quit_failure with standard error a pipe with no reader"
+  exec 3>&-
 }
 
-env -u XDG_RUNTIME_DIR "$game" 2>&- &
-quit_game $! || fail "$quit_failure with standard error closed"
+main() {
+  on_xvfb on_display "$1"
+  echo "streams_test: the game opened and quit with status 0 either way"
+}
 
-# A pipe whose reader has ended: every write to it fails.
-exec 3> >(exit 0)
-reader=$!
-wait "$reader" || true
-env -u XDG_RUNTIME_DIR "$game" 2>&3 &
-quit_game $! || fail "$quit_failure with standard error a pipe with no reader"
-exec 3>&-
-echo "streams_test: the game opened and quit with status 0 either way"
+run_script "$@"

@@ -1,0 +1,122 @@
+# shellcheck shell=bash
+# SPDX-FileCopyrightText: 2026 The Devinor developers
+# SPDX-License-Identifier: MIT
+# What the test scripts share, sourced by them: failing with a reason, waiting for a condition
+# (never for a fixed time), a display of their own (a virtual X server, weston nested in it,
+# openbox on it) and the game's window on it.
+#
+# A part of a script that needs a display runs in a new run of the script, on that display:
+# the script puts the part in a function, calls it through on_xvfb or on_weston, puts the rest
+# in a function main and ends with
+#   run_script "$@"
+# which runs main with the script's arguments, or, in a run started for a part, that part.
+
+devinor_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+# How often wait_for looks again.
+poll_interval=0.05
+
+# fail MESSAGE...: ends the script with status 1, saying why.
+fail() {
+  echo "${0##*/}: FAIL: $*" >&2
+  exit 1
+}
+
+# wait_for SECONDS COMMAND [ARG...]: runs COMMAND until it succeeds, for SECONDS at most;
+# returns 1 when it never did.
+wait_for() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    ((SECONDS < deadline)) || return 1
+    sleep "$poll_interval"
+  done
+}
+
+# run_script ARG...: see above.
+run_script() {
+  if [[ ${1:-} == --part ]]; then
+    "${@:2}"
+  else
+    main "$@"
+  fi
+}
+
+# on_xvfb [-s WxH] [-a AUTHORITY] FUNCTION [ARG...]: runs FUNCTION of the script on a virtual X
+# server of its own (scripts/with-xvfb), which goes away with it; returns its status.
+on_xvfb() {
+  local options=()
+  while [[ $1 == -s || $1 == -a ]]; do
+    options+=("$1" "$2")
+    shift 2
+  done
+  "$devinor_root/scripts/with-xvfb" "${options[@]}" "$0" --part "$@"
+}
+
+# on_weston FUNCTION [ARG...]: runs FUNCTION of the script as a client of a weston of its own
+# (scripts/with-weston), drawing into the current X display; returns its status.
+on_weston() {
+  "$devinor_root/scripts/with-weston" "$0" --part "$@"
+}
+
+# start_openbox [RULE]: starts openbox on the current X display and returns once it manages
+# it; it ends with the display. RULE (maximized, iconic) is set for every normal window, as a
+# player may set one for the game.
+start_openbox() {
+  local rule=${1:-} config=()
+  if [[ -n $rule ]]; then
+    local rc
+    rc=$(mktemp --suffix=.xml)
+    printf '%s\n' '<?xml version="1.0" encoding="UTF-8"?>' \
+      '<openbox_config xmlns="http://openbox.org/3.4/rc"><applications>' \
+      "<application name=\"*\" type=\"normal\"><$rule>yes</$rule></application>" \
+      '</applications></openbox_config>' >"$rc"
+    config=(--config-file "$rc")
+  fi
+  openbox --sm-disable "${config[@]}" >/dev/null 2>&1 &
+  wait_for 10 window_manager_runs || fail "openbox did not start"
+  # Read once it manages the display.
+  [[ -z $rule ]] || rm -f "$rc"
+}
+
+window_manager_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+
+# game_window PID: prints the id of the visible window named Devinor of process PID, once
+# there is one (20 s at most); returns 1 when none came.
+game_window() {
+  local window
+  window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$1" --name '^Devinor$' | head -n1) || true
+  [[ -n $window ]] && echo "$window"
+}
+
+# give_keyboard WINDOW: gives WINDOW the X keyboard and returns once it has it (5 s at most).
+give_keyboard() {
+  xdotool windowfocus --sync "$1"
+  wait_for 5 has_keyboard "$1"
+}
+
+has_keyboard() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$1" ]]; }
+
+# ended PID: true once process PID has ended.
+ended() { ! kill -0 "$1" 2>/dev/null; }
+
+# quit_game PID: waits for the window of the game started as PID (a child of this shell) on the
+# current X display, gives it the keyboard, presses "Quitter" (Tab from Validation, then
+# Enter) and waits for the game to end. Returns 1 when there was no window or the game ended
+# with another status than 0, and says which in quit_failure.
+quit_game() {
+  local pid=$1 window status=0
+  quit_failure=
+  if ! window=$(game_window "$pid"); then
+    kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    quit_failure="no window"
+    return 1
+  fi
+  give_keyboard "$window" || true
+  xdotool key Tab Return
+  wait "$pid" || status=$?
+  if ((status != 0)); then
+    quit_failure="status $status"
+    return 1
+  fi
+}
