@@ -18,6 +18,8 @@
 #   reader or desktop among them, are never touched. A sandbox killed outright (SIGKILL, as
 #   CTest ends a test past its time) is cleaned up by the next one to start.
 set -uo pipefail
+# shellcheck source=tests/support/desktop.sh
+source "$(dirname "$0")/desktop.sh"
 
 # The processes whose environment holds the mark given, this script aside. Called while this
 # sandbox's own mark is not exported, so that the commands it runs do not carry it; this
@@ -62,22 +64,20 @@ chmod 700 "$work/runtime"
 mark="DEVINOR_TEST_SANDBOX=$work"
 
 
+# True once no process of this sandbox is left; else sends those left the signal given (again:
+# one may have started another meanwhile) and returns 1.
+none_left_after() {
+  local pids
+  pids=$(marked "$mark")
+  [ -n "$pids" ] || return 0
+  # shellcheck disable=SC2086
+  kill -"$1" $pids 2>/dev/null
+  return 1
+}
 cleanup() {
   trap - EXIT INT TERM HUP
   unset DEVINOR_TEST_SANDBOX
-  local pids round
-  for round in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20; do
-    pids=$(marked "$mark")
-    [ -n "$pids" ] || break
-    if [ "$round" -lt 15 ]; then
-      # shellcheck disable=SC2086
-      kill -TERM $pids 2>/dev/null
-    else
-      # shellcheck disable=SC2086
-      kill -KILL $pids 2>/dev/null
-    fi
-    sleep 0.1
-  done
+  wait_for 2 none_left_after TERM || wait_for 1 none_left_after KILL
   rm -rf "$work"
 }
 trap cleanup EXIT

@@ -4,42 +4,67 @@
 # The sandbox cleans up after a sandbox of its own namespace that was killed outright, and never
 # touches one it cannot judge: one recorded in another PID namespace or on another machine
 # (a container or a host sharing the temporary folder), or one whose record is not written yet.
-# It says nothing while doing so.
+# It says nothing while doing so. And what a test leaves running, in a session of its own or
+# deaf to SIGTERM, ends with the test.
 # Usage: sandbox_test.sh SANDBOX
 set -euo pipefail
-sandbox=$1
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-export TMPDIR=$tmp
-fail() {
-  echo "sandbox_test: $*" >&2
-  exit 1
+# shellcheck source=tests/support/desktop.sh
+source "$(dirname "$0")/desktop.sh"
+
+# A test that leaves two processes behind, each in a session of its own, one of them ignoring
+# SIGTERM; their pids go to the file given.
+leave_processes() {
+  setsid sleep 300 &
+  echo $! >"$1"
+  (
+    trap '' TERM
+    exec setsid sleep 300
+  ) &
+  echo $! >>"$1"
 }
 
-# A pid that no process has now.
-true &
-gone=$!
-wait "$gone"
-namespace=$(readlink /proc/self/ns/pid)
-boot=$(cat /proc/sys/kernel/random/boot_id)
+# Still there, and not just waiting to be reaped.
+running() { [[ -e /proc/$1 ]] && ! grep -qE '^[0-9]+ \(.*\) Z' "/proc/$1/stat" 2>/dev/null; }
 
-leave() { # NAME RECORD: a sandbox's folder as it would be left, with the record given
-  mkdir -p "$tmp/devinor-test.$1/home"
-  printf '%s' "$2" >"$tmp/devinor-test.$1/sandbox.pid"
+main() {
+  sandbox=$1
+  tmp=$(mktemp -d)
+  trap 'rm -rf "$tmp"' EXIT
+  export TMPDIR=$tmp
+
+  # A pid that no process has now.
+  true &
+  gone=$!
+  wait "$gone"
+  namespace=$(readlink /proc/self/ns/pid)
+  boot=$(cat /proc/sys/kernel/random/boot_id)
+
+  leave() { # NAME RECORD: a sandbox's folder as it would be left, with the record given
+    mkdir -p "$tmp/devinor-test.$1/home"
+    printf '%s' "$2" >"$tmp/devinor-test.$1/sandbox.pid"
+  }
+  leave killed "$gone $namespace $boot"$'\n'
+  leave container "3 pid:[1] $boot"$'\n'
+  leave othermachine "$gone $namespace 00000000-0000-0000-0000-000000000000"$'\n'
+  leave unwritten ""
+  leave olderform "$gone"$'\n'
+
+  said=$("$sandbox" true 2>&1) || fail "the sandbox failed: $said"
+  [[ ! -e $tmp/devinor-test.killed ]] || fail "a killed sandbox of this namespace was left"
+  for kept in container othermachine unwritten olderform; do
+    [[ -d $tmp/devinor-test.$kept/home ]] || fail "the sandbox recorded as '$kept' was removed"
+  done
+  # (The session bus's own notices, such as a root's refused descriptor limit, are not the
+  # sandbox's words.)
+  said=$(grep -v '^dbus-daemon\[' <<<"$said" || true)
+  [[ -z $said ]] || fail "the sandbox said: $said"
+
+  "$sandbox" "$0" --part leave_processes "$tmp/left" || fail "the test leaving processes failed"
+  while read -r pid; do
+    ! running "$pid" || fail "process $pid, left by the test, still runs: $(tr '\0' ' ' <"/proc/$pid/cmdline")"
+  done <"$tmp/left"
+  echo "sandbox_test: the killed sandbox removed, the four it cannot judge kept, nothing said;" \
+    "what the test left ended"
 }
-leave killed "$gone $namespace $boot"$'\n'
-leave container "3 pid:[1] $boot"$'\n'
-leave othermachine "$gone $namespace 00000000-0000-0000-0000-000000000000"$'\n'
-leave unwritten ""
-leave olderform "$gone"$'\n'
 
-said=$("$sandbox" true 2>&1) || fail "the sandbox failed: $said"
-[[ ! -e $tmp/devinor-test.killed ]] || fail "a killed sandbox of this namespace was left"
-for kept in container othermachine unwritten olderform; do
-  [[ -d $tmp/devinor-test.$kept/home ]] || fail "the sandbox recorded as '$kept' was removed"
-done
-# (The session bus's own notices, such as a root's refused descriptor limit, are not the
-# sandbox's words.)
-said=$(grep -v '^dbus-daemon\[' <<<"$said" || true)
-[[ -z $said ]] || fail "the sandbox said: $said"
-echo "sandbox_test: the killed sandbox removed, the four it cannot judge kept, nothing said"
+run_script "$@"
