@@ -41,8 +41,8 @@ void KeepGtkOffTheAccessibilityBus();
 void GtkHasStarted();
 
 // The state the program was asked to open its window in, by whoever started it: maximised,
-// minimised, or neither. Set before the window is first shown; once restored from it, the window
-// stands at its place with its outer size.
+// minimised, or neither (on Windows, the show state of its start-up information; elsewhere
+// always neither, the window manager's rules applying). Set before the window is first shown.
 Qt::WindowStates RequestedShowState();
 
 // Gives the application what the desktop knows it by, the name of its desktop entry. Call once
