@@ -15,139 +15,108 @@
 # side and bottom borders, 4 pixels, for the invisible resize borders of Windows 10 and later,
 # outside the outer size; Wine draws them, so the X window stands 4 pixels further left and is
 # 8 pixels wider and 4 taller than the outer size: 484 x 484 at 272,117.
-# Usage: windows_test.sh ZIP WITH_XVFB WINE...
+# Usage: windows_test.sh ZIP WINE...
 set -euo pipefail
-zip=$1
-with_xvfb=$2
-shift 2
-wine=("$@")
+# shellcheck source=tests/support/desktop.sh
+source "$(dirname "$0")/../support/desktop.sh"
 # The window at its place with its outer size, as the X server has it under Wine (see above).
 placed="272 117 484 484"
 
-if [[ ${WINDOWS_TEST_ON_X:-} != 1 ]]; then
-  export WINDOWS_TEST_ON_X=1
-  exec "$with_xvfb" -s 1280x1024 "$0" "$zip" "$with_xvfb" "${wine[@]}"
-fi
-
-fail() {
-  echo "windows_test: $*" >&2
-  exit 1
-}
-
-openbox --sm-disable >/dev/null 2>&1 &
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-  sleep 0.05
-done
-
-folder=$HOME/game
-mkdir -p "$folder"
-(cd "$folder" && cmake -E tar xf "$zip")
-exe=$(find "$folder" -name devinor.exe)
-[[ -n $exe ]] || fail "no devinor.exe in $zip"
-
-"${wine[@]}" reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null
-
-# The game's window id, once it is mapped.
-game_window() {
-  local id
-  for _ in $(seq 600); do
-    id=$(xdotool search --onlyvisible --name '^Devinor$' 2>/dev/null | head -n1) || true
-    [[ -n $id ]] && { echo "$id"; return 0; }
-    sleep 0.05
-  done
-  return 1
-}
+# The game's window once it is mapped, in window; visible_window only once it is visible too.
+mapped_window() { window=$(xdotool search --name '^Devinor$' 2>/dev/null | head -n1) && [[ -n $window ]]; }
+visible_window() { window=$(xdotool search --onlyvisible --name '^Devinor$' 2>/dev/null | head -n1) && [[ -n $window ]]; }
 # X, Y, WIDTH and HEIGHT of the window, as the X server has it.
 geometry() {
   xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
     /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x, y, w, h }'
 }
-wait_for() {
-  local what=$1
-  shift
-  for _ in $(seq 200); do
-    "$@" && return 0
-    sleep 0.05
-  done
-  fail "$what"
-}
 has_geometry() { [[ $(geometry "$1") == "$2" ]]; }
 has_state() { xprop -id "$1" _NET_WM_STATE | grep -q "$2"; }
 is_iconic() { xprop -id "$1" WM_STATE | grep -q "Iconic"; }
-keys() {
-  local key
-  for key in "$@"; do
-    xdotool key --clearmodifiers "$key"
-    sleep 0.05 # Wine's X11 driver drops keys that come closer than this
+is_normal() { ! is_iconic "$1" && ! has_state "$1" _NET_WM_STATE_MAXIMIZED_HORZ; }
+record_line() { xclip -o -selection clipboard 2>/dev/null | grep -qE '^  1: 1  2  3  4  5  6  +[0-6] noir\(s\) et [0-6] blanc\(s\)'; }
+# Wine's X11 driver drops keys that come closer than 50 ms.
+keys() { xdotool key --clearmodifiers --delay 60 "$@"; }
+
+on_display() {
+  local zip=$1 folder exe game window starter status dpi width height
+  shift
+  local wine=("$@")
+  start_openbox
+
+  folder=$HOME/game
+  mkdir -p "$folder"
+  (cd "$folder" && cmake -E tar xf "$zip")
+  exe=$(find "$folder" -name devinor.exe)
+  [[ -n $exe ]] || fail "no devinor.exe in $zip"
+
+  "${wine[@]}" reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null
+
+  # --- Opens at its place, plays an attempt by keys, ends with status 0 on Quitter.
+  "${wine[@]}" "$exe" &
+  game=$!
+  wait_for 30 visible_window || fail "the game's window did not appear"
+  wait_for 10 has_geometry "$window" "$placed" ||
+    fail "the window is not at its place with its outer size, $placed (it is $(geometry "$window"))"
+  xdotool windowactivate --sync "$window"
+  # Validation has the focus: two tabs reach Pion1, each next one selects its box's text.
+  keys Tab Tab 1 Tab 2 Tab 3 Tab 4 Tab 5 Tab 6
+  keys shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space
+  # From Validation, ten tabs reach the record.
+  keys Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab ctrl+a ctrl+c
+  wait_for 10 record_line ||
+    fail "the record holds no line for 1 2 3 4 5 6: '$(xclip -o -selection clipboard 2>/dev/null)'"
+  # Tab leaves the record for Validation, the next one reaches Quitter.
+  keys Tab Tab space
+  status=0
+  wait "$game" || status=$?
+  [[ $status == 0 ]] || fail "Quitter ended the game with status $status"
+
+  # --- start /max and start /min, as a shortcut's "Run" setting or the command line asks.
+  "${wine[@]}" start /wait /max /unix "$exe" &
+  game=$!
+  wait_for 30 visible_window || fail "the game's window did not appear under start /max"
+  wait_for 10 has_state "$window" _NET_WM_STATE_MAXIMIZED_HORZ || fail "start /max did not open the window maximised"
+  xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
+  wait "$game" || fail "the game started maximised did not end with status 0 on Alt+F4"
+
+  "${wine[@]}" start /wait /min /unix "$exe" &
+  starter=$!
+  wait_for 30 mapped_window || fail "the game's window did not appear under start /min"
+  wait_for 10 is_iconic "$window" || fail "start /min did not open the window minimised"
+
+  xdotool windowactivate --sync "$window"
+  # Restored: under Wine with openbox, the window manager places it anew and it keeps its client
+  # size (see the README); on Windows it takes its place and outer size again.
+  wait_for 10 is_normal "$window" || fail "the window started minimised could not be restored"
+  xdotool key --clearmodifiers alt+F4
+  wait "$starter" || fail "the game started minimised did not end with status 0 on Alt+F4"
+
+  # --- Windows' display scaling: the whole window follows it, crisp, in proportion.
+  for dpi in 120 144; do
+    "${wine[@]}" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
+    "${wine[@]}" "$exe" &
+    game=$!
+    wait_for 30 visible_window || fail "the game's window did not appear at $dpi dpi"
+    # The outer size scaled, and Wine's drawn borders (see above), a few pixels, beside it.
+    width=$((476 * dpi / 96)) height=$((480 * dpi / 96))
+    scaled() {
+      local w h
+      read -r _ _ w h < <(geometry "$window")
+      ((w >= width && w <= width + 12 && h >= height && h <= height + 8))
+    }
+    wait_for 10 scaled || fail "at $dpi dpi the window is not ${width} x ${height} (it is $(geometry "$window"))"
+    if [[ -n ${WINDOWS_TEST_SCREENSHOTS:-} ]]; then
+      import -window "$window" "$WINDOWS_TEST_SCREENSHOTS/windows-$dpi.png"
+    fi
+    xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
+    wait "$game" || fail "the game at $dpi dpi did not end with status 0"
   done
 }
 
-# --- Opens at its place, plays an attempt by keys, ends with status 0 on Quitter.
-"${wine[@]}" "$exe" &
-game=$!
-window=$(game_window) || fail "the game's window did not appear"
-wait_for "the window is not at its place with its outer size, $placed (it is $(geometry "$window"))" \
-  has_geometry "$window" "$placed"
-xdotool windowactivate --sync "$window"
-# Validation has the focus: two tabs reach Pion1, each next one selects its box's text.
-keys Tab Tab 1 Tab 2 Tab 3 Tab 4 Tab 5 Tab 6
-keys shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space
-# From Validation, ten tabs reach the record.
-keys Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab ctrl+a ctrl+c
-record_line() { xclip -o -selection clipboard 2>/dev/null | grep -qE '^  1: 1  2  3  4  5  6  +[0-6] noir\(s\) et [0-6] blanc\(s\)'; }
-wait_for "the record holds no line for 1 2 3 4 5 6: '$(xclip -o -selection clipboard 2>/dev/null)'" record_line
-# Tab leaves the record for Validation, the next one reaches Quitter.
-keys Tab Tab space
-status=0
-wait "$game" || status=$?
-[[ $status == 0 ]] || fail "Quitter ended the game with status $status"
+main() {
+  on_xvfb -s 1280x1024 on_display "$@"
+  echo "windows_test: played, quit, maximised, minimised and restored, scaled at 120 and 144 dpi"
+}
 
-# --- start /max and start /min, as a shortcut's "Run" setting or the command line asks.
-"${wine[@]}" start /wait /max /unix "$exe" &
-game=$!
-window=$(game_window) || fail "the game's window did not appear under start /max"
-wait_for "start /max did not open the window maximised" has_state "$window" _NET_WM_STATE_MAXIMIZED_HORZ
-xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
-wait "$game" || fail "the game started maximised did not end with status 0 on Alt+F4"
-
-"${wine[@]}" start /wait /min /unix "$exe" &
-starter=$!
-window=
-for _ in $(seq 600); do
-  window=$(xdotool search --name '^Devinor$' 2>/dev/null | head -n1) || true
-  [[ -n $window ]] && is_iconic "$window" && break
-  sleep 0.05
-done
-[[ -n $window ]] || fail "the game's window did not appear under start /min"
-wait_for "start /min did not open the window minimised" is_iconic "$window"
-
-xdotool windowactivate --sync "$window"
-# Restored: under Wine with openbox, the window manager places it anew and it keeps its client
-# size (see the README); on Windows it takes its place and outer size again.
-is_normal() { ! is_iconic "$1" && ! has_state "$1" _NET_WM_STATE_MAXIMIZED_HORZ; }
-wait_for "the window started minimised could not be restored" is_normal "$window"
-xdotool key --clearmodifiers alt+F4
-wait "$starter" || fail "the game started minimised did not end with status 0 on Alt+F4"
-
-# --- Windows' display scaling: the whole window follows it, crisp, in proportion.
-for dpi in 120 144; do
-  "${wine[@]}" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
-  "${wine[@]}" "$exe" &
-  game=$!
-  window=$(game_window) || fail "the game's window did not appear at $dpi dpi"
-  # The outer size scaled, and Wine's drawn borders (see above), a few pixels, beside it.
-  width=$((476 * dpi / 96)) height=$((480 * dpi / 96))
-  scaled() {
-    local w h
-    read -r _ _ w h < <(geometry "$window")
-    ((w >= width && w <= width + 12 && h >= height && h <= height + 8))
-  }
-  wait_for "at $dpi dpi the window is not ${width} x ${height} (it is $(geometry "$window"))" scaled
-  if [[ -n ${WINDOWS_TEST_SCREENSHOTS:-} ]]; then
-    import -window "$window" "$WINDOWS_TEST_SCREENSHOTS/windows-$dpi.png"
-  fi
-  xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
-  wait "$game" || fail "the game at $dpi dpi did not end with status 0"
-done
-echo "windows_test: played, quit, maximised, minimised and restored, scaled at 120 and 144 dpi"
+run_script "$@"
