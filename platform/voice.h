@@ -18,6 +18,8 @@ namespace devinor::platform {
 // Nothing on screen changes.
 class Voice : public QObject
 {
+    Q_OBJECT
+
 public:
     // Where a control's own description comes from; asked each time it is shown.
     using Description = std::function<QString()>;
