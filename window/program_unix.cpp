@@ -124,12 +124,13 @@ std::string WhyNoDisplay()
     const bool wayland = asked.empty() || asked.starts_with("wayland");
     if (!x && !wayland)
         return {};
-    if (!(x && Set("DISPLAY")) && !(wayland && Set("WAYLAND_DISPLAY")))
+    const bool xNamed = x && Set("DISPLAY");
+    const bool waylandNamed = wayland && Set("WAYLAND_DISPLAY");
+    if (!xNamed && !waylandNamed)
         return "devinor: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); "
                "start it from a desktop session.";
     std::string refusal;
-    if ((x && Set("DISPLAY") && XServerAccepts(refusal))
-        || (wayland && Set("WAYLAND_DISPLAY") && WaylandCompositorListens()))
+    if ((xNamed && XServerAccepts(refusal)) || (waylandNamed && WaylandCompositorListens()))
         return {};
     std::string why = std::string("devinor: no display could be opened (DISPLAY=") + ValueOf("DISPLAY")
                       + ", WAYLAND_DISPLAY=" + ValueOf("WAYLAND_DISPLAY")
