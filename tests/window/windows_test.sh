@@ -35,8 +35,14 @@ has_state() { xprop -id "$1" _NET_WM_STATE | grep -q "$2"; }
 is_iconic() { xprop -id "$1" WM_STATE | grep -q "Iconic"; }
 is_normal() { ! is_iconic "$1" && ! has_state "$1" _NET_WM_STATE_MAXIMIZED_HORZ; }
 record_line() { xclip -o -selection clipboard 2>/dev/null | grep -qE '^  1: 1  2  3  4  5  6  +[0-6] noir\(s\) et [0-6] blanc\(s\)'; }
-# Wine's X11 driver drops keys that come closer than 50 ms.
-keys() { xdotool key --clearmodifiers --delay 60 "$@"; }
+# One key at a time, as typed: Wine's X11 driver drops keys that come closer than 50 ms
+# (xdotool waits half its delay after a key's press and half after its release).
+keys() {
+  local key
+  for key in "$@"; do
+    xdotool key --clearmodifiers --delay 100 "$key"
+  done
+}
 
 on_display() {
   local zip=$1 folder exe game window starter status dpi width height
