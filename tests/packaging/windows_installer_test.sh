@@ -14,11 +14,10 @@ set -euo pipefail
 # shellcheck source=tests/support/desktop.sh
 source "$(dirname "$0")/../support/desktop.sh"
 
-found() { xdotool search --onlyvisible --name '^Devinor$' >/dev/null 2>&1; }
-gone() { ! found; }
+gone() { ! visible_game_window; }
 
 on_display() {
-  local setup=$1 version prefix wineserver user_dir folder shortcut key target starter file
+  local setup=$1 version prefix wineserver user_dir folder shortcut key target starter file window
   shift
   local wine=("$@")
 
@@ -60,7 +59,7 @@ on_display() {
     fail "the shortcut does not start the installed game: '$target'"
   "${wine[@]}" "$target" &
   starter=$!
-  wait_for 30 found || fail "the shortcut did not start the game"
+  wait_for 30 visible_game_window || fail "the shortcut did not start the game"
   xdotool search --onlyvisible --name '^Devinor$' windowfocus --sync key --clearmodifiers alt+F4
   wait_for 30 gone || fail "the game started from the shortcut did not end on Alt+F4"
   wait "$starter" || fail "the game started from the shortcut did not end with status 0"

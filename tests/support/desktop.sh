@@ -88,6 +88,12 @@ game_window() {
   [[ -n $window ]] && echo "$window"
 }
 
+# visible_game_window: true once a visible window named Devinor is on the current X display,
+# whichever process shows it (under Wine it is not the game's own); its id goes to window.
+visible_game_window() {
+  window=$(xdotool search --onlyvisible --name '^Devinor$' 2>/dev/null | head -n1) && [[ -n $window ]]
+}
+
 # give_keyboard WINDOW: gives WINDOW the X keyboard and returns once it has it (5 s at most).
 give_keyboard() {
   xdotool windowfocus --sync "$1"

@@ -22,9 +22,8 @@ source "$(dirname "$0")/../support/desktop.sh"
 # The window at its place with its outer size, as the X server has it under Wine (see above).
 placed="272 117 484 484"
 
-# The game's window once it is mapped, in window; visible_window only once it is visible too.
+# The game's window once it is mapped, visible or not (minimised), in window.
 mapped_window() { window=$(xdotool search --name '^Devinor$' 2>/dev/null | head -n1) && [[ -n $window ]]; }
-visible_window() { window=$(xdotool search --onlyvisible --name '^Devinor$' 2>/dev/null | head -n1) && [[ -n $window ]]; }
 # X, Y, WIDTH and HEIGHT of the window, as the X server has it.
 geometry() {
   xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
@@ -61,7 +60,7 @@ on_display() {
   # --- Opens at its place, plays an attempt by keys, ends with status 0 on Quitter.
   "${wine[@]}" "$exe" &
   game=$!
-  wait_for 30 visible_window || fail "the game's window did not appear"
+  wait_for 30 visible_game_window || fail "the game's window did not appear"
   wait_for 10 has_geometry "$window" "$placed" ||
     fail "the window is not at its place with its outer size, $placed (it is $(geometry "$window"))"
   xdotool windowactivate --sync "$window"
@@ -81,7 +80,7 @@ on_display() {
   # --- start /max and start /min, as a shortcut's "Run" setting or the command line asks.
   "${wine[@]}" start /wait /max /unix "$exe" &
   game=$!
-  wait_for 30 visible_window || fail "the game's window did not appear under start /max"
+  wait_for 30 visible_game_window || fail "the game's window did not appear under start /max"
   wait_for 10 has_state "$window" _NET_WM_STATE_MAXIMIZED_HORZ || fail "start /max did not open the window maximised"
   xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
   wait "$game" || fail "the game started maximised did not end with status 0 on Alt+F4"
@@ -103,7 +102,7 @@ on_display() {
     "${wine[@]}" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
     "${wine[@]}" "$exe" &
     game=$!
-    wait_for 30 visible_window || fail "the game's window did not appear at $dpi dpi"
+    wait_for 30 visible_game_window || fail "the game's window did not appear at $dpi dpi"
     # The outer size scaled, and Wine's drawn borders (see above), a few pixels, beside it.
     width=$((476 * dpi / 96)) height=$((480 * dpi / 96))
     scaled() {
