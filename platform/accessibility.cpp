@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/accessibility.h"
 
-#include "platform/descriptionchange.h"
+#include "platform/screenreaders.h"
 #include "platform/tspineditaccessible.h"
 
 #include <QAccessible>

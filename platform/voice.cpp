@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/voice.h"
 
+#include "platform/screenreaders.h"
+
 #include <QEvent>
 #include <QWidget>
 
@@ -26,12 +28,25 @@ void Voice::Say(QWidget *control, const QString &news)
     if (control->accessibleDescription() == news)
         control->setAccessibleDescription(QString());
     control->setAccessibleDescription(news);
+    RaiseNews(control, news, NewsKind::Outcome);
 }
 
 void Voice::RestoreOwn(QWidget *control)
 {
     if (const auto own = owns.constFind(control); own != owns.cend())
         control->setAccessibleDescription((*own)());
+}
+
+void Voice::SayOwn(QWidget *control)
+{
+    const auto own = owns.constFind(control);
+    if (own == owns.cend())
+        return;
+    const QString words = (*own)();
+    const bool changed = control->accessibleDescription() != words;
+    control->setAccessibleDescription(words);
+    if (changed)
+        RaiseNews(control, words, NewsKind::Echo);
 }
 
 bool Voice::eventFilter(QObject *watched, QEvent *event)

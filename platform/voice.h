@@ -12,9 +12,12 @@ class QWidget;
 namespace devinor::platform {
 
 // Everything screen readers hear of a window's controls beyond their names and values: each
-// control's own description, and news said on a control. Screen readers speak a change of the
-// focused control's accessible description, so news is said by making it the description for a
-// while; the control's own description comes back when asked for, or when it takes the focus.
+// control's own description, and news said on a control. News becomes the control's accessible
+// description for a while, which screen readers read when the control takes the focus, and Orca
+// speaks when it changes on the focused control; where screen readers hear news apart from
+// descriptions (UI Automation's notifications on Windows), it is raised to them as well, at the
+// same moments and in the same words. The control's own description comes back when asked for,
+// or when it takes the focus, and that alone is news nowhere but where Orca sees it change.
 // Nothing on screen changes.
 class Voice : public QObject
 {
@@ -40,6 +43,11 @@ public:
     // Shows control's own description again; screen readers speak it only if it differs from
     // what the control's description read until now.
     void RestoreOwn(QWidget *control);
+
+    // Shows control's own description again after a change of the control, as news: heard,
+    // on every system, when it differs from what the description read until now, and replaced
+    // by the next such news if not yet heard.
+    void SayOwn(QWidget *control);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -69,7 +69,7 @@ TForm1::TForm1(int pixelsPerInch)
         connect(pion, &TSpinEdit::Changed, this, [this, pion, k](TSpinEdit::TextChange why) {
             ShowPegColour(pion);
             if (why != TSpinEdit::TextChange::Corrected)
-                voice->RestoreOwn(pion);
+                voice->SayOwn(pion);
             else
                 voice->Say(pion, DesignText(news::Corrected)
                                      .arg(k)

@@ -12,7 +12,7 @@ trap 'rm -f "$pairs"' EXIT
 for file in rules/* platform/* window/*; do
   [[ $file == *.h || $file == *.cpp ]] || continue
   part=${file%.*}
-  part=${part%_*} # platform variants (descriptionchange_atspi.cpp) belong to their header
+  part=${part%_*} # platform variants (screenreaders_atspi.cpp) belong to their header
   { grep -oE '^#include "[^"]+"' "$file" || true; } | sed -E 's/^#include "(.*)\.[a-z]+"$/\1/' |
     while read -r included; do
       [[ $included == "$part" ]] || echo "$part $included"

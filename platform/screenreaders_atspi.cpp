@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Devinor developers
 // SPDX-License-Identifier: MIT
 // On Linux desktops, screen readers listen on AT-SPI, over the accessibility bus.
-#include "platform/descriptionchange.h"
+#include "platform/screenreaders.h"
 
 #include <QAccessible>
 #include <QDBusArgument>
@@ -42,6 +42,11 @@ bool SendDescriptionChange(QAccessibleEvent *event)
            << QVariant::fromValue(QDBusVariant(iface->text(QAccessible::Description)))
            << QVariant::fromValue(application);
     return bus.send(signal);
+}
+
+void RaiseNews(QWidget *, const QString &, NewsKind)
+{
+    // Orca speaks a change of the focused control's description: the news is heard through it.
 }
 
 } // namespace devinor::platform
