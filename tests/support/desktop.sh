@@ -102,6 +102,16 @@ give_keyboard() {
 
 has_keyboard() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$1" ]]; }
 
+# wine_keys KEY...: types the keys one at a time into the focused window, as a player does:
+# Wine's X11 driver drops keys that come closer than 50 ms (xdotool waits half its delay after
+# a key's press and half after its release).
+wine_keys() {
+  local key
+  for key in "$@"; do
+    xdotool key --clearmodifiers --delay 100 "$key"
+  done
+}
+
 # ended PID: true once process PID has ended.
 ended() { ! kill -0 "$1" 2>/dev/null; }
 

@@ -35,8 +35,9 @@ done
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
 export WINEDEBUG=-all
-# No .NET nor HTML engine: Wine would otherwise offer to download them.
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# No .NET nor HTML engine: Wine would otherwise offer to download them. Overrides the caller
+# sets (a test's stand-in DLL for one program) come after, and win for their DLLs.
+export WINEDLLOVERRIDES="mscoree,mshtml=${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
 
 # Windows' own path form of a Linux path: Wine maps the root to drive Z:.
 windows_path() { printf 'Z:%s' "${1//\//\\}"; }

@@ -34,14 +34,6 @@ has_state() { xprop -id "$1" _NET_WM_STATE | grep -q "$2"; }
 is_iconic() { xprop -id "$1" WM_STATE | grep -q "Iconic"; }
 is_normal() { ! is_iconic "$1" && ! has_state "$1" _NET_WM_STATE_MAXIMIZED_HORZ; }
 record_line() { xclip -o -selection clipboard 2>/dev/null | grep -qE '^  1: 1  2  3  4  5  6  +[0-6] noir\(s\) et [0-6] blanc\(s\)'; }
-# One key at a time, as typed: Wine's X11 driver drops keys that come closer than 50 ms
-# (xdotool waits half its delay after a key's press and half after its release).
-keys() {
-  local key
-  for key in "$@"; do
-    xdotool key --clearmodifiers --delay 100 "$key"
-  done
-}
 
 on_display() {
   local zip=$1 folder exe game window starter status dpi width height
@@ -65,14 +57,14 @@ on_display() {
     fail "the window is not at its place with its outer size, $placed (it is $(geometry "$window"))"
   xdotool windowactivate --sync "$window"
   # Validation has the focus: two tabs reach Pion1, each next one selects its box's text.
-  keys Tab Tab 1 Tab 2 Tab 3 Tab 4 Tab 5 Tab 6
-  keys shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space
+  wine_keys Tab Tab 1 Tab 2 Tab 3 Tab 4 Tab 5 Tab 6
+  wine_keys shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space
   # From Validation, ten tabs reach the record.
-  keys Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab ctrl+a ctrl+c
+  wine_keys Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab ctrl+a ctrl+c
   wait_for 10 record_line ||
     fail "the record holds no line for 1 2 3 4 5 6: '$(xclip -o -selection clipboard 2>/dev/null)'"
   # Tab leaves the record for Validation, the next one reaches Quitter.
-  keys Tab Tab space
+  wine_keys Tab Tab space
   status=0
   wait "$game" || status=$?
   [[ $status == 0 ]] || fail "Quitter ended the game with status $status"
