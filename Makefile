@@ -93,7 +93,8 @@ rules-only: deps
 # own source (kept in ~/.cache/devinor): $(BUILD)/windows/devinor-<version>-windows-x86_64.zip,
 # a folder that runs from anywhere, and $(BUILD)/windows/devinor-<version>-setup.exe, its
 # installer. make windows-test runs the suite under Wine.
-WINDOWS_QT = export DEVINOR_QT_WINDOWS=$$(JOBS=$(JOBS) scripts/build-qt-windows)
+# The script's status is the assignment's: make stops at its failure, with its own message.
+WINDOWS_QT = qt=$$(JOBS=$(JOBS) scripts/build-qt-windows) && export DEVINOR_QT_WINDOWS="$$qt"
 windows:
 	@scripts/install-deps --windows
 	@$(WINDOWS_QT) && $(call PRESET,windows)
