@@ -112,6 +112,18 @@ wine_keys() {
   done
 }
 
+# own_processes NAME: the ids of the running processes named NAME that this test started,
+# whatever started them (a library's launcher included): those that carry this test's sandbox
+# mark in their environment. Another test's, or the desktop's, are never among them.
+own_processes() {
+  local pid
+  for pid in $(pgrep -x "$1" || true); do
+    if tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ" | grep -qxF "DEVINOR_TEST_SANDBOX=${DEVINOR_TEST_SANDBOX:-}"; then
+      echo "$pid"
+    fi
+  done
+}
+
 # ended PID: true once process PID has ended.
 ended() { ! kill -0 "$1" 2>/dev/null; }
 

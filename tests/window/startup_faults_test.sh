@@ -17,9 +17,10 @@ set -euo pipefail
 # shellcheck source=tests/support/desktop.sh
 source "$(dirname "$0")/../support/desktop.sh"
 
-# Every case is tried, whatever the ones before gave.
+# Every case is tried, whatever the ones before gave: a problem is said, and the script fails
+# at its end.
 failed=0
-fail() {
+problem() {
   echo "startup_faults_test: $*" >&2
   failed=1
 }
@@ -30,24 +31,24 @@ on_display() {
 
   # --- No file may grow: nothing of the start-up needs one.
   QT_QPA_PLATFORMTHEME=gtk3 GTK_MODULES=devinor-no-such-module prlimit --fsize=0 -- "$game" 2>/dev/null &
-  quit_game $! || fail "$quit_failure with a file-size limit of 0"
+  quit_game $! || problem "$quit_failure with a file-size limit of 0"
 
   # --- A platform Qt does not know: Qt says which, and which it has.
   set +e
   said=$(QT_QPA_PLATFORM=xbc timeout 20 "$game" 2>&1)
   status=$?
   set -e
-  [[ $status != 0 ]] || fail "a mistyped platform started the game"
-  [[ $said == *'"xbc"'* ]] || fail "a mistyped platform is not named: $said"
-  [[ $said != *"no display"* ]] || fail "a mistyped platform is called a missing display: $said"
+  [[ $status != 0 ]] || problem "a mistyped platform started the game"
+  [[ $said == *'"xbc"'* ]] || problem "a mistyped platform is not named: $said"
+  [[ $said != *"no display"* ]] || problem "a mistyped platform is called a missing display: $said"
 
   # --- Fatal warnings, and a warning at start (no runtime folder): the warning is seen.
   set +e
   said=$(env -u XDG_RUNTIME_DIR QT_FATAL_WARNINGS=1 timeout 20 "$game" 2>&1)
   status=$?
   set -e
-  [[ $status != 0 ]] || fail "fatal warnings with a warning at start did not end the game"
-  [[ $said == *XDG_RUNTIME_DIR* ]] || fail "the fatal warning was not printed: '$said'"
+  [[ $status != 0 ]] || problem "fatal warnings with a warning at start did not end the game"
+  [[ $said == *XDG_RUNTIME_DIR* ]] || problem "the fatal warning was not printed: '$said'"
 
   # --- A display lost while Qt starts: its connection cut after 15 000 bytes by a proxy on TCP.
   port=6100
@@ -83,34 +84,34 @@ while True:
 PY
   proxy=$!
   trap 'kill $proxy 2>/dev/null || true' EXIT
-  wait_for 5 listening "$port" || fail "the proxy did not start"
+  wait_for 5 listening "$port" || problem "the proxy did not start"
   set +e
   said=$(DISPLAY="127.0.0.1:$((port - 6000))" timeout 20 "$game" 2>&1)
   status=$?
   set -e
-  [[ $status != 0 && $status != 124 ]] || fail "status $status with a display lost while Qt starts"
-  [[ -n $said ]] || fail "a display lost while Qt starts ended the game without a word"
+  [[ $status != 0 && $status != 124 ]] || problem "status $status with a display lost while Qt starts"
+  [[ -n $said ]] || problem "a display lost while Qt starts ended the game without a word"
   kill $proxy 2>/dev/null || true
 
   # --- No session bus: libdbus launches one. Neither the launcher nor the daemon carry the switch.
-  ours=$(pgrep -x dbus-daemon | tr '\n' ' ')
+  ours=$(own_processes dbus-daemon | tr '\n' ' ')
   env -u DBUS_SESSION_BUS_ADDRESS QT_QPA_PLATFORMTHEME=gtk3 "$game" 2>/dev/null &
   game_pid=$!
   # The launcher ends once its daemon runs; the daemon stays for the display's lifetime.
-  launched_daemon() { pgrep -x dbus-daemon | grep -vxF -f <(tr ' ' '\n' <<<"$ours" | grep .) || true; }
+  launched_daemon() { own_processes dbus-daemon | grep -vxF -f <(tr ' ' '\n' <<<"$ours" | grep .) || true; }
   daemon=
   found_daemon() { daemon=$(launched_daemon | head -n1) && [[ -n $daemon ]]; }
   if ! wait_for 10 found_daemon; then
-    fail "no bus was launched for the game (is dbus-x11 installed?)"
+    problem "no bus was launched for the game (is dbus-x11 installed?)"
   else
-    for pid in $daemon $(pgrep -x dbus-launch || true); do
+    for pid in $daemon $(own_processes dbus-launch); do
       environment=$(tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ") || continue
       if grep -q '^NO_AT_BRIDGE=' <<<"$environment"; then
-        fail "$(tr '\0' ' ' 2>/dev/null <"/proc/$pid/cmdline") carries NO_AT_BRIDGE"
+        problem "$(tr '\0' ' ' 2>/dev/null <"/proc/$pid/cmdline") carries NO_AT_BRIDGE"
       fi
     done
   fi
-  quit_game "$game_pid" || fail "$quit_failure with a bus launched for the game"
+  quit_game "$game_pid" || problem "$quit_failure with a bus launched for the game"
   ((failed == 0))
 }
 
