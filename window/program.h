@@ -16,14 +16,18 @@ namespace devinor::window {
 // Makes the standard streams safe to write before anything else opens a file: descriptors 0 to
 // 2 that are closed at start are opened on the null device, so that no connection the program
 // opens later (the display's) takes their place and receives what is meant for them; and a
-// write to a standard stream that is a closed pipe fails (EPIPE) instead of ending the program.
+// write to a standard stream that is a closed pipe (EPIPE) or a file past the file-size limit
+// (EFBIG) fails instead of ending the program.
 // Nothing to do on Windows, whose programs with windows have no such streams.
 void OpenStandardStreams();
 
 // Why the window cannot open, in one line, or nothing when a display is at hand: for the
-// platform Qt is asked for (QT_QPA_PLATFORM), else X11 (DISPLAY) or Wayland (WAYLAND_DISPLAY),
-// none is named, or none named accepts a connection (not running, not reachable, or refusing
-// it). Asked before Qt starts, which would otherwise abort with a message of many lines. Every
+// platforms Qt is asked for (QT_QPA_PLATFORM, a ';' list tried in order, as Qt reads it), else
+// X11 (DISPLAY) or Wayland (WAYLAND_DISPLAY), none is named, or none named accepts a connection;
+// for each one named, why: not running, not reachable or refusing it (with the X server's own
+// reason, its first line cut short and made printable), not answering within 10 s, or the
+// system short of what asking takes (descriptors, memory). Asked before Qt starts, which would
+// otherwise abort with a message of many lines, or wait for ever for a silent server. Every
 // other failure of the start-up (a platform Qt does not know, a display lost while Qt starts,
 // a fatal warning) is Qt's, or its libraries', to explain in their own words. On Windows the
 // desktop is always there: never anything.

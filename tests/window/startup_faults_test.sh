@@ -5,7 +5,12 @@
 # player with its real cause, nothing the game sets reaches another program, and what does not
 # concern the display changes nothing.
 # - A file-size limit of 0, with GTK's theme saying something at start (a module it cannot
-#   find): the game plays on.
+#   find): the game plays on; standard error on a file past the limit, with a message to write:
+#   the game ends with its own status, never killed by the limit.
+# - QT_QPA_PLATFORM as a list whose first platform is not at hand: the next one is taken.
+# - An X server that never answers: given up on, and named. One that refuses with a long reason
+#   full of control characters: the reason's first line, short and printable.
+# - Too few descriptors to ask the X server: the shortage is named.
 # - A mistyped platform: Qt's own words, which name it, never "no display".
 # - Fatal warnings with a warning at start: the warning is printed before the end.
 # - A display whose connection is cut while Qt starts (a proxy that stops after 15 000 bytes):
@@ -92,6 +97,88 @@ PY
   [[ $status != 0 && $status != 124 ]] || problem "status $status with a display lost while Qt starts"
   [[ -n $said ]] || problem "a display lost while Qt starts ended the game without a word"
   kill $proxy 2>/dev/null || true
+
+  # --- A list of platforms, as some sessions export it: the first reachable one is taken.
+  for platforms in 'wayland;xcb' 'wayland-egl;xcb' 'wayland:foo=1;xcb:bar'; do
+    env -u WAYLAND_DISPLAY QT_QPA_PLATFORM="$platforms" "$game" 2>/dev/null &
+    quit_game $! || problem "$quit_failure with QT_QPA_PLATFORM='$platforms' and X at hand"
+  done
+
+  # --- X servers that are not what they seem (a fake on TCP): one that never answers, one
+  # whose refusal is a long reason with control characters in it.
+  port=$((port + 1))
+  while listening "$port"; do port=$((port + 1)); done
+  /usr/bin/python3 - "$port" <<'PY' &
+import os, socket, struct, sys
+listener = socket.socket()
+listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+listener.bind(("127.0.0.1", int(sys.argv[1])))
+listener.listen()
+connections = []
+while True:
+    client, _ = listener.accept()
+    request = client.recv(65536)
+    if not request:  # a look whether it listens
+        client.close()
+        continue
+    # The mode is the connection's count: first silent, then refusing at length.
+    mode = "silent" if len(connections) == 0 else "long" if len(connections) == 1 else "control"
+    connections.append(client)
+    if mode == "long":
+        reason = b"\x1b[31mauthentication refused\x07\n" + b"x" * 40000
+        reason += b"\0" * (-len(reason) % 4)
+        client.sendall(struct.pack("<B5xH", 2, len(reason) // 4) + reason)
+    elif mode == "control":
+        reason = b"no\x1b]0;title\x07 access\rfor you" + b"y" * 200
+        padded = reason + b"\0" * (-len(reason) % 4)
+        client.sendall(struct.pack("<BBHHH", 0, len(reason), 11, 0, len(padded) // 4) + padded)
+PY
+  fake=$!
+  trap 'kill $proxy $fake 2>/dev/null || true' EXIT
+  wait_for 5 listening "$port" || problem "the fake X server did not start"
+  fake_display="127.0.0.1:$((port - 6000))"
+  set +e
+  said=$(DISPLAY=$fake_display QT_QPA_PLATFORM=xcb timeout 30 "$game" 2>&1)
+  status=$?
+  set -e
+  [[ $status == 1 ]] || problem "status $status with an X server that never answers: $said"
+  [[ $said == *"DISPLAY=$fake_display does not answer"* ]] || problem "a silent X server is not named as such: $said"
+  for kind in "a long reason" "control characters"; do
+    set +e
+    said=$(DISPLAY=$fake_display QT_QPA_PLATFORM=xcb timeout 30 "$game" 2>&1)
+    status=$?
+    set -e
+    [[ $status == 1 ]] || problem "status $status with a refusal with $kind: $said"
+    [[ $(printf '%s\n' "$said" | wc -l) == 1 && ${#said} -lt 600 ]] ||
+      problem "a refusal with $kind is not said in one short line (${#said} characters): ${said:0:300}"
+    [[ $said != *[$'\x01'-$'\x1f'$'\x7f']* ]] || problem "a refusal with $kind reaches the terminal raw: $said"
+    [[ $said == *"the X server says: "* ]] || problem "the server's reason is not given with $kind: $said"
+  done
+  kill $fake 2>/dev/null || true
+
+  # --- Too few descriptors left to ask the X server: the shortage is named, not the server.
+  set +e
+  # Only the standard streams open, and room for one more descriptor: enough to load the
+  # program's libraries one at a time, not to ask.
+  said=$(/usr/bin/python3 -c 'import os, resource, sys
+os.closerange(3, 65536)
+resource.setrlimit(resource.RLIMIT_NOFILE, (4, 4))
+os.execv(sys.argv[1], sys.argv[1:])' "$game" 2>&1)
+  status=$?
+  set -e
+  [[ $status == 1 && $said == *"could not be asked: Too many open files"* ]] ||
+    problem "status $status with one descriptor to spare: $said"
+
+  # --- Standard error on a file already past the file-size limit, with something to say: the
+  # write fails, and the game ends with its own status, not killed by the limit.
+  big=$(mktemp)
+  head -c 4096 /dev/zero >"$big"
+  set +e
+  env -u DISPLAY -u WAYLAND_DISPLAY prlimit --fsize=1024 -- "$game" 2>>"$big"
+  status=$?
+  set -e
+  [[ $status == 1 ]] || problem "status $status with standard error on a file past the size limit"
+  rm -f "$big"
 
   # --- No session bus: libdbus launches one. Neither the launcher nor the daemon carry the switch.
   ours=$(own_processes dbus-daemon | tr '\n' ' ')

@@ -4,7 +4,8 @@
 # The game native on Wayland, under weston nested in a virtual X server (whose keyboard xdotool
 # drives): an attempt, "Abandon", Enter to dismiss the hidden code, then "Quitter". The message
 # box must be attached to the game's window (xdg_toplevel.set_parent, read from the protocol
-# log) and the program must end with status 0.
+# log) and the program must end with status 0. Asked for X11 first, with Wayland alone at hand,
+# the game opens on Wayland.
 # Usage: wayland_test.sh GAME
 set -euo pipefail
 # shellcheck source=tests/support/desktop.sh
@@ -19,6 +20,13 @@ wait_keyboard() { wait_for 10 entered_at_least "$1" || fail "the keyboard never 
 
 play() {
   local game=$1 pid status=0 main
+  # A list of platforms whose first is not at hand (no DISPLAY): the game opens on the next.
+  env -u DISPLAY QT_QPA_PLATFORM='xcb;wayland' WAYLAND_DEBUG=1 "$game" 2>"$XDG_RUNTIME_DIR/listed.log" &
+  pid=$!
+  wait_for 10 grep -q 'set_title("Devinor")' "$XDG_RUNTIME_DIR/listed.log" ||
+    fail "QT_QPA_PLATFORM='xcb;wayland' with Wayland alone did not open the window: $(tail -n 5 "$XDG_RUNTIME_DIR/listed.log")"
+  kill "$pid"
+  wait "$pid" || true
   WAYLAND_DEBUG=1 "$game" 2>"$XDG_RUNTIME_DIR/protocol.log" &
   pid=$!
   xdotool mousemove 512 384
