@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 // The window and its messages on a real X server, under a window manager or with none: what
 // the offscreen platform cannot show (frames, activation, the X selection).
+#include "platform/framewatch.h"
 #include "platform/tbutton.h"
 #include "platform/tmemo.h"
 #include "platform/tspinedit.h"
@@ -27,6 +28,13 @@
 using namespace devinor::rules;
 using namespace devinor::platform;
 using namespace devinor::window;
+
+namespace {
+// Longer than every look a window takes at its frame once shown, with as much again for the
+// window manager's answers: a state that holds this long holds for good. A check that nothing
+// changes has no condition to wait for, so it waits this long.
+constexpr int PastEveryLookMs = 2 * FrameWatch::LookIntervalMs * FrameWatch::LookCount;
+} // namespace
 
 namespace {
 
@@ -133,7 +141,7 @@ TEST(UnderAWindowManagerAtFirstShowing, KeepsThePlayersMaximise)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     form.setWindowState(Qt::WindowMaximized); // through the window manager, as its button does
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.isMaximized(); }, 5000));
-    QTest::qWait(2000); // past every look the window takes at its frame
+    QTest::qWait(PastEveryLookMs);
     EXPECT_TRUE(form.isMaximized());
     EXPECT_GT(form.width(), MainWindowDesign.width);
 }
@@ -155,7 +163,7 @@ TEST(UnderARuleThatMaximises, OpensMaximisedAndStaysSoWithTheControlsInPlace)
     TForm1 form;
     form.show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.isMaximized(); }, 5000)) << "the rule never applied";
-    QTest::qWait(2000); // past every look the window takes at its frame
+    QTest::qWait(PastEveryLookMs);
     EXPECT_TRUE(form.isMaximized());
     EXPECT_EQ(form.frameGeometry().size(), form.screen()->availableGeometry().size());
     ExpectControlsAtTheirDesignedPlaces(form);
@@ -170,7 +178,7 @@ TEST(UnderARuleThatMinimises, OpensMinimisedAtEveryStart)
         TForm1 form;
         form.show();
         ASSERT_TRUE(QTest::qWaitFor([&] { return form.isMinimized(); }, 5000)) << "start " << start;
-        QTest::qWait(1200); // past every look the window takes at its frame
+        QTest::qWait(PastEveryLookMs);
         EXPECT_TRUE(form.isMinimized()) << "start " << start;
         EXPECT_FALSE(form.windowHandle()->isExposed()) << "start " << start;
     }
