@@ -8,7 +8,7 @@ WERROR ?= OFF
 PRESET = cmake --preset $(1) -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WERROR) >/dev/null
 
 .PHONY: all deps configure build test run screenshot package sanitize bench fuzz clean rules-only \
-        windows windows-test
+        windows windows-test chroot-package
 
 all: build
 
@@ -35,6 +35,13 @@ package: deps
 	  $(call PRESET,release) && cmake --build --preset release -j $(JOBS) && \
 	  cpack -G DEB --config $(BUILD)/release/CPackConfig.cmake -B $(BUILD) >/dev/null && \
 	  rm -rf $(BUILD)/_CPack_Packages && ls $(BUILD)/devinor_*.deb
+
+# The Debian source package of the checkout, built in a clean Debian 12 chroot as a
+# distribution's builder does (pbuilder; its base kept in ~/.cache/devinor/pbuilder): the build
+# dependencies debian/control names must be enough, for the build and the suites it runs.
+chroot-package:
+	@scripts/install-deps pbuilder debootstrap
+	@JOBS=$(JOBS) scripts/build-in-chroot
 
 # Plays a few attempts under a virtual display and saves what the player sees.
 screenshot: build
