@@ -19,7 +19,7 @@ source "$(dirname "$0")/desktop.sh"
 script=$devinor_root/scripts/build-qt-windows
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$work"' EXIT
 fakes=$work/bin
 mkdir -p "$fakes"
 export FAKE_LOG=$work/fake.log FAKE_FREE_FILE=$work/free
@@ -74,12 +74,12 @@ esac
 EOF
 cat >"$fakes/cmake" <<'EOF'
 #!/usr/bin/env bash
-# cmake --build takes FAKE_BUILD_SECONDS, or fills the disk (FAKE_BUILD=full); --install makes
-# the prefix.
+# cmake --build lasts until the file FAKE_RELEASE exists, when it is set, or fills the disk
+# (FAKE_BUILD=full); --install makes the prefix.
 case $1 in
   --build)
     echo build >>"$FAKE_LOG"
-    sleep "${FAKE_BUILD_SECONDS:-0}"
+    while [[ -n ${FAKE_RELEASE:-} && ! -e $FAKE_RELEASE && -d ${FAKE_RELEASE%/*} ]]; do sleep 0.05; done
     if [[ ${FAKE_BUILD:-} == full ]]; then echo 5 >"$FAKE_FREE_FILE"; exit 1; fi ;;
   --install) mkdir -p "$(cat "$2/prefix")/lib" ;;
   *) exec /usr/bin/cmake "$@" ;;
@@ -119,15 +119,21 @@ grep -q "^configure .*-DQT_HOST_PATH_CMAKE_DIR=/usr/lib/$(dpkg-architecture -qDE
 build one || fail "a second run failed"
 [[ $(tail -n1 "$work/out.one") == "$prefix" && $(count build) == 1 ]] || fail "a second run built again"
 
-# --- Two runs at once: one build.
-FAKE_BUILD_SECONDS=3 build two &
+# --- Two runs at once: one build. The first builds until the second has come to wait for it.
+release=$work/release
+XDG_CACHE_HOME=$work/two FAKE_RELEASE=$release "$script" >"$work/out.first" 2>&1 &
 first=$!
-wait_for 10 eval '[[ $(count build) == 2 ]]' || fail "the first of two runs did not start building"
-build two || fail "the second of two runs at once failed: $(cat "$work/out.two")"
-wait "$first" || fail "the first of two runs at once failed"
+wait_for 30 eval '[[ $(count build) == 2 ]]' || fail "the first of two runs did not start building"
+XDG_CACHE_HOME=$work/two "$script" >"$work/out.second" 2>&1 &
+second=$!
+wait_for 30 grep -q "waiting for another build" "$work/out.second" ||
+  fail "the second of two runs did not wait: $(cat "$work/out.second")"
+touch "$release"
+wait "$first" || fail "the first of two runs at once failed: $(cat "$work/out.first")"
+wait "$second" || fail "the second of two runs at once failed: $(cat "$work/out.second")"
 [[ $(count build) == 2 ]] || fail "two runs at once built twice"
-grep -q "waiting for another build" "$work/out.two" || fail "the second run did not wait: $(cat "$work/out.two")"
-[[ -f $(tail -n1 "$work/out.two")/.complete ]] || fail "the second run did not give the first one's Qt"
+[[ $(tail -n1 "$work/out.second") == "$(tail -n1 "$work/out.first")" && -f $(tail -n1 "$work/out.second")/.complete ]] ||
+  fail "the second run did not give the first one's Qt"
 
 # --- Too little room, before and during the build.
 echo 100 >"$FAKE_FREE_FILE"
