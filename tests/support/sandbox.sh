@@ -23,9 +23,12 @@ source "$(dirname "$0")/desktop.sh"
 
 # The processes whose environment holds the mark given, this script aside. Called while this
 # sandbox's own mark is not exported, so that the commands it runs do not carry it; this
-# script's own environment never did.
+# script's own environment never did. Each thread's view of it is read too: a process whose
+# first thread has ended while others go on (Wine's winedevice.exe, whose libusb thread outlives
+# it) shows no environment of its own, yet holds what it inherited, the test's output among it.
 marked() {
-  grep -lzxF "$1" /proc/[0-9]*/environ 2>/dev/null | cut -d/ -f3 | grep -vx "$$" || true
+  grep -lzxF "$1" /proc/[0-9]*/environ /proc/[0-9]*/task/[0-9]*/environ 2>/dev/null |
+    cut -d/ -f3 | sort -u | grep -vx "$$" || true
 }
 
 # Who a sandbox is: its pid, with what tells its PID namespace and its machine (the kernel's

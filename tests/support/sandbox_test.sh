@@ -4,15 +4,16 @@
 # The sandbox cleans up after a sandbox of its own namespace that was killed outright, and never
 # touches one it cannot judge: one recorded in another PID namespace or on another machine
 # (a container or a host sharing the temporary folder), or one whose record is not written yet.
-# It says nothing while doing so. And what a test leaves running, in a session of its own or
-# deaf to SIGTERM, ends with the test.
+# It says nothing while doing so. And what a test leaves running, in a session of its own, deaf
+# to SIGTERM, or with its first thread ended, ends with the test.
 # Usage: sandbox_test.sh SANDBOX
 set -euo pipefail
 # shellcheck source=tests/support/desktop.sh
 source "$(dirname "$0")/desktop.sh"
 
-# A test that leaves two processes behind, each in a session of its own, one of them ignoring
-# SIGTERM; their pids go to the file given.
+# A test that leaves three processes behind, each in a session of its own: one ignoring
+# SIGTERM, and one whose first thread has ended while another goes on (as Wine's winedevice.exe
+# can be left); their pids go to the file given.
 leave_processes() {
   setsid sleep 300 &
   echo $! >"$1"
@@ -21,10 +22,16 @@ leave_processes() {
     exec setsid sleep 300
   ) &
   echo $! >>"$1"
+  setsid /usr/bin/python3 -c 'import ctypes, threading, time
+threading.Thread(target=time.sleep, args=(300,)).start()
+ctypes.CDLL(None).pthread_exit(None)' &
+  echo $! >>"$1"
+  leader_ended() { grep -qE '^[0-9]+ \(.*\) Z' "/proc/$1/stat"; }
+  wait_for 10 leader_ended $! || fail "the process did not come to outlive its first thread"
 }
 
-# Still there, and not just waiting to be reaped.
-running() { [[ -e /proc/$1 ]] && ! grep -qE '^[0-9]+ \(.*\) Z' "/proc/$1/stat" 2>/dev/null; }
+# Still there, one of its threads at least, and not just waiting to be reaped.
+running() { [[ -e /proc/$1 ]] && grep -qvE '^[0-9]+ \(.*\) Z' "/proc/$1"/task/*/stat 2>/dev/null; }
 
 main() {
   sandbox=$1
