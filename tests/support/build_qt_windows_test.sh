@@ -25,10 +25,10 @@ mkdir -p "$fakes"
 export FAKE_LOG=$work/fake.log FAKE_FREE_FILE=$work/free
 : >"$FAKE_LOG"
 
-# --- The copied apt configuration: its lists are the machine's own (linked), its entries ours.
+# --- The apt configuration: entries of ours, and no lists (the script reads what the entries
+# say, not what was fetched for them).
 tree=$work/apt
-mkdir -p "$tree/etc/apt/sources.list.d" "$tree/etc/apt/apt.conf.d" "$tree/etc/apt/preferences.d"
-cp -al /var/lib/apt/lists "$tree/lists" 2>/dev/null || cp -a /var/lib/apt/lists "$tree/lists"
+mkdir -p "$tree/etc/apt/sources.list.d" "$tree/etc/apt/apt.conf.d" "$tree/etc/apt/preferences.d" "$tree/lists"
 cat >"$tree/etc/apt/sources.list" <<'EOF'
 deb [arch=amd64 signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian bookworm main # the archive
 # deb http://deb.debian.org/debian bookworm-proposed-updates main
