@@ -102,6 +102,17 @@ give_keyboard() {
 
 has_keyboard() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$1" ]]; }
 
+# unpacked_game ZIP: unpacks the Windows game's zip into the test's home, as a player would,
+# and prints the path of its devinor.exe; fails when there is none.
+unpacked_game() {
+  local folder=$HOME/game exe
+  mkdir -p "$folder"
+  (cd "$folder" && cmake -E tar xf "$1") || fail "$1 could not be unpacked"
+  exe=$(find "$folder" -name devinor.exe)
+  [[ -n $exe ]] || fail "no devinor.exe in $1"
+  echo "$exe"
+}
+
 # wine_keys KEY...: types the keys one at a time into the focused window, as a player does:
 # Wine's X11 driver drops keys that come closer than 50 ms (xdotool waits half its delay after
 # a key's press and half after its release).

@@ -106,16 +106,12 @@ propose() {
 line() { echo "$1: ${2// /  }    ${3:-[0-6]} noir\(s\) et ${4:-[0-6]} blanc\(s\)"; }
 
 on_display() {
-  local zip=$1 recorder=$2 poke=$3 folder exe game status code pegs wrong i
+  local zip=$1 recorder=$2 poke=$3 exe game status code pegs wrong i
   shift 3
   local wine=("$@")
   start_openbox
 
-  folder=$HOME/game
-  mkdir -p "$folder"
-  (cd "$folder" && cmake -E tar xf "$zip")
-  exe=$(find "$folder" -name devinor.exe)
-  [[ -n $exe ]] || fail "no devinor.exe in $zip"
+  exe=$(unpacked_game "$zip")
 
   # The prefix is made by the first Windows program; then the stand-in takes the place of
   # Wine's own core (whose files are links to the template's: the link goes, not the file).

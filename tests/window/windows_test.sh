@@ -36,16 +36,12 @@ is_normal() { ! is_iconic "$1" && ! has_state "$1" _NET_WM_STATE_MAXIMIZED_HORZ;
 record_line() { xclip -o -selection clipboard 2>/dev/null | grep -qE '^  1: 1  2  3  4  5  6  +[0-6] noir\(s\) et [0-6] blanc\(s\)'; }
 
 on_display() {
-  local zip=$1 folder exe game window starter status dpi width height
+  local zip=$1 exe game window starter status dpi width height
   shift
   local wine=("$@")
   start_openbox
 
-  folder=$HOME/game
-  mkdir -p "$folder"
-  (cd "$folder" && cmake -E tar xf "$zip")
-  exe=$(find "$folder" -name devinor.exe)
-  [[ -n $exe ]] || fail "no devinor.exe in $zip"
+  exe=$(unpacked_game "$zip")
 
   "${wine[@]}" reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null
 

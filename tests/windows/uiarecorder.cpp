@@ -116,14 +116,24 @@ std::wstring Element(IRawElementProviderSimple *provider)
     return StringProperty(provider, NameProperty) + L"\t" + ControlType(provider);
 }
 
+// The interface id names of object, with a reference the caller releases; nullptr when the
+// object has none.
+template<typename Interface>
+Interface *Query(IUnknown *object, REFIID id)
+{
+    Interface *found = nullptr;
+    if (!object || FAILED(object->QueryInterface(id, reinterpret_cast<void **>(&found))))
+        return nullptr;
+    return found;
+}
+
 std::wstring Value(IRawElementProviderSimple *provider)
 {
     IUnknown *pattern = nullptr;
     std::wstring text;
     if (FAILED(provider->GetPatternProvider(ValuePattern, &pattern)) || !pattern)
         return text;
-    ValueProvider *value = nullptr;
-    if (SUCCEEDED(pattern->QueryInterface(ValueProviderId, reinterpret_cast<void **>(&value))) && value) {
+    if (ValueProvider *value = Query<ValueProvider>(pattern, ValueProviderId)) {
         BSTR got = nullptr;
         if (SUCCEEDED(value->get_Value(&got)))
             text = FromBstr(got);
@@ -136,20 +146,12 @@ std::wstring Value(IRawElementProviderSimple *provider)
 
 IRawElementProviderFragment *Fragment(IUnknown *provider)
 {
-    IRawElementProviderFragment *fragment = nullptr;
-    if (!provider || FAILED(provider->QueryInterface(IID_IRawElementProviderFragment,
-                                                     reinterpret_cast<void **>(&fragment))))
-        return nullptr;
-    return fragment;
+    return Query<IRawElementProviderFragment>(provider, IID_IRawElementProviderFragment);
 }
 
 IRawElementProviderSimple *Simple(IRawElementProviderFragment *fragment)
 {
-    IRawElementProviderSimple *simple = nullptr;
-    if (!fragment || FAILED(fragment->QueryInterface(IID_IRawElementProviderSimple,
-                                                     reinterpret_cast<void **>(&simple))))
-        return nullptr;
-    return simple;
+    return Query<IRawElementProviderSimple>(fragment, IID_IRawElementProviderSimple);
 }
 
 IRawElementProviderFragment *Parent(IRawElementProviderFragment *fragment)
