@@ -68,13 +68,19 @@ mark="DEVINOR_TEST_SANDBOX=$work"
 
 
 # True once no process of this sandbox is left; else sends those left the signal given (again:
-# one may have started another meanwhile) and returns 1.
+# one may have started another meanwhile) and returns 1. A process whose first thread has
+# ended cannot end cleanly any more: it is killed at once.
 none_left_after() {
-  local pids
+  local pids pid
   pids=$(marked "$mark")
   [ -n "$pids" ] || return 0
-  # shellcheck disable=SC2086
-  kill -"$1" $pids 2>/dev/null
+  for pid in $pids; do
+    if grep -qE '^[0-9]+ \(.*\) Z' "/proc/$pid/stat" 2>/dev/null; then
+      kill -KILL "$pid" 2>/dev/null
+    else
+      kill -"$1" "$pid" 2>/dev/null
+    fi
+  done
   return 1
 }
 cleanup() {
