@@ -70,7 +70,8 @@ on_display() {
   game=$!
   wait_for 30 visible_game_window || fail "the game's window did not appear under start /max"
   wait_for 10 has_state "$window" _NET_WM_STATE_MAXIMIZED_HORZ || fail "start /max did not open the window maximised"
-  xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
+  xdotool windowactivate --sync "$window"
+  wine_keys alt+F4
   wait "$game" || fail "the game started maximised did not end with status 0 on Alt+F4"
 
   "${wine[@]}" start /wait /min /unix "$exe" &
@@ -82,7 +83,7 @@ on_display() {
   # Restored: under Wine with openbox, the window manager places it anew and it keeps its client
   # size (see the README); on Windows it takes its place and outer size again.
   wait_for 10 is_normal "$window" || fail "the window started minimised could not be restored"
-  xdotool key --clearmodifiers alt+F4
+  wine_keys alt+F4
   wait "$starter" || fail "the game started minimised did not end with status 0 on Alt+F4"
 
   # --- Windows' display scaling: the whole window follows it, crisp, in proportion.
@@ -102,7 +103,8 @@ on_display() {
     if [[ -n ${WINDOWS_TEST_SCREENSHOTS:-} ]]; then
       import -window "$window" "$WINDOWS_TEST_SCREENSHOTS/windows-$dpi.png"
     fi
-    xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
+    xdotool windowactivate --sync "$window"
+    wine_keys alt+F4
     wait "$game" || fail "the game at $dpi dpi did not end with status 0"
   done
 }
