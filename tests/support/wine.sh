@@ -35,9 +35,11 @@ done
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
 export WINEDEBUG=-all
-# No .NET nor HTML engine: Wine would otherwise offer to download them. Overrides the caller
-# sets (a test's stand-in DLL for one program) come after, and win for their DLLs.
-export WINEDLLOVERRIDES="mscoree,mshtml=${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
+# No .NET nor HTML engine: Wine would otherwise offer to download them. No USB bus driver: in
+# Wine 8 its libusb thread can outlive winedevice.exe's first thread, and the process then
+# never ends (the sandbox ends it, see sandbox.sh). Overrides the caller sets (a test's
+# stand-in DLL for one program) come after, and win for their DLLs.
+export WINEDLLOVERRIDES="mscoree,mshtml=;wineusb.sys=d${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
 
 # Windows' own path form of a Linux path: Wine maps the root to drive Z:.
 windows_path() { printf 'Z:%s' "${1//\//\\}"; }
