@@ -19,7 +19,7 @@ source "$(dirname "$0")/desktop.sh"
 script=$devinor_root/scripts/build-qt-windows
 
 work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$work"' EXIT
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 fakes=$work/bin
 mkdir -p "$fakes"
 export FAKE_LOG=$work/fake.log FAKE_FREE_FILE=$work/free
