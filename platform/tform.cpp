@@ -45,9 +45,16 @@ TForm *TForm::MainForm()
     return forms.empty() ? nullptr : forms.front();
 }
 
+void TForm::KeepScalingToWholePixels()
+{
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
+}
+
 TForm::TForm(int ppi)
     : client(new QWidget)
     , pixelsPerInch(ppi > 0 ? ppi : qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY()))
+    , devicePixelRatio(QGuiApplication::primaryScreen()->devicePixelRatio())
+    , devicePixelsPerInch(qRound(pixelsPerInch * devicePixelRatio))
 {
     const QFont actual = FontOf(WindowFontFamily, QFont::SansSerif,
                                 MulDiv(DesignFontHeight, pixelsPerInch, DesignPixelsPerInch));
@@ -83,14 +90,28 @@ TForm::~TForm()
     std::erase(forms, this);
 }
 
+bool TForm::Grows() const
+{
+    return devicePixelsPerInch >= DesignPixelsPerInch;
+}
+
 int TForm::Scaled(int designPixels) const
 {
+    // Grown, a design pixel is resolution / 120 device pixels, that is, the logical resolution
+    // over 120 in logical pixels, whatever the device pixel ratio.
+    if (Grows())
+        return MulDiv(designPixels, pixelsPerInch, DesignPixelsPerInch);
     return MulDiv(designPixels, textHeight, designTextHeight);
 }
 
 void TForm::Place(QWidget *control, int left, int top, int width, int height)
 {
-    control->setGeometry(Scaled(left), Scaled(top), Scaled(width), Scaled(height));
+    if (Grows()) {
+        const QPoint topLeft(Scaled(left), Scaled(top));
+        control->setGeometry(QRect(topLeft, QPoint(Scaled(left + width), Scaled(top + height)) - QPoint(1, 1)));
+    } else {
+        control->setGeometry(Scaled(left), Scaled(top), Scaled(width), Scaled(height));
+    }
 }
 
 QFont TForm::DesignFont(const QString &family, QFont::StyleHint style, int designHeight) const
@@ -100,7 +121,11 @@ QFont TForm::DesignFont(const QString &family, QFont::StyleHint style, int desig
 
 void TForm::SetBounds(int left, int top, int width, int height)
 {
-    move(left, top);
+    move(qRound(left / devicePixelRatio), qRound(top / devicePixelRatio));
+    if (Grows()) {
+        width = Scaled(width);
+        height = Scaled(height);
+    }
     resize(width, height);
     outerSize = QSize(width, height);
     clientSize = size();
@@ -128,7 +153,13 @@ bool TForm::FitOuterSize()
     const QMargins frame = windowHandle()->frameMargins();
     if (frame.isNull())
         return false;
-    resize(outerSize.shrunkBy(frame));
+    QSize fitted = outerSize.shrunkBy(frame);
+    // Grown, the window holds its controls whole: a frame thicker than the design's (a
+    // compositor's decorations drawn at the screen's scale) makes the window taller rather
+    // than showing scroll bars the design never shows.
+    if (Grows())
+        fitted = fitted.expandedTo(client->minimumSize());
+    resize(fitted);
     outerSize = QSize();
     return true;
 }

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Devinor developers
 // SPDX-License-Identifier: MIT
+#include "platform/tform.h"
 #include "window/program.h"
 #include "window/tform1.h"
 
@@ -20,6 +21,7 @@ int main(int argc, char *argv[])
     char *programOnly[] = {argc > 0 && argv[0] ? argv[0] : name, nullptr};
     int programOnlyCount = 1;
     devinor::window::KeepGtkOffTheAccessibilityBus();
+    devinor::platform::TForm::KeepScalingToWholePixels();
     QApplication application(programOnlyCount, programOnly);
     devinor::window::GtkHasStarted();
     devinor::window::SetUpApplication();

@@ -427,39 +427,54 @@ TEST_F(MainWindow, KeepsControlsInPlaceAndScrollsWhenMadeSmallerThanThem)
     EXPECT_EQ(form->Result->geometry(), record);
 }
 
-TEST(MainWindowLayout, StandsAsDesignedAt120DotsPerInchAndFollowsTheTextHeightElsewhere)
+// At 120 pixels per inch the window is its design; above, the design grown by the resolution
+// over 120, window included, each edge rounded on its own; below, the window keeps its outer
+// size and the controls follow the font's text height.
+TEST(MainWindowLayout, StandsAsDesignedAt120GrowsAboveAndFollowsTheTextHeightBelow)
 {
-    for (const int ppi : {120, 96, 144, 192}) {
+    struct Case
+    {
+        int ppi;
+        QSize outer;
+    };
+    for (const auto &[ppi, outer] : {Case{120, {476, 480}}, Case{144, {571, 576}}, Case{168, {666, 672}},
+                                     Case{192, {762, 768}}, Case{96, {476, 480}}}) {
+        SCOPED_TRACE(ppi);
         TForm1 form(ppi);
-        const auto scaled = [&form](int v) { return form.Scaled(v); };
-        EXPECT_EQ(form.geometry().size(), QSize(MainWindowDesign.width, MainWindowDesign.height)) << ppi;
-        EXPECT_EQ(form.pos(), QPoint(MainWindowDesign.left, MainWindowDesign.top)) << ppi;
+        const bool grown = ppi >= 120;
+        const auto edge = [ppi](int v) { return qRound(v * ppi / 120.0); };
+        EXPECT_EQ(form.geometry().size(), outer);
+        EXPECT_EQ(form.pos(), QPoint(MainWindowDesign.left, MainWindowDesign.top));
         EXPECT_EQ(form.windowTitle(), DesignText(MainWindowDesign.caption));
         for (const ControlDesign &design : ControlsDesign) {
+            SCOPED_TRACE(DesignText(design.field).toStdString());
             const QWidget *control = form.findChild<QWidget *>(DesignText(design.field));
-            ASSERT_TRUE(control) << DesignText(design.field).toStdString();
+            ASSERT_TRUE(control);
             const QString parent = control->parentWidget() == form.Client()
                                        ? QStringLiteral("Form1")
                                        : control->parentWidget()->objectName();
             EXPECT_EQ(parent, DesignText(design.parent));
-            EXPECT_EQ(control->geometry(), QRect(scaled(design.left), scaled(design.top),
-                                                 scaled(design.width), scaled(design.height)))
-                << DesignText(design.field).toStdString() << " at " << ppi;
+            const auto scaled = [&form](int v) { return form.Scaled(v); };
+            const QRect expected =
+                grown ? QRect(QPoint(edge(design.left), edge(design.top)),
+                              QPoint(edge(design.left + design.width) - 1, edge(design.top + design.height) - 1))
+                      : QRect(scaled(design.left), scaled(design.top), scaled(design.width), scaled(design.height));
+            EXPECT_EQ(control->geometry(), expected);
         }
-        EXPECT_EQ(form.Result->font().pixelSize(), scaled(13));
-        if (ppi == 120) {
-            EXPECT_EQ(form.Result->geometry(), QRect(16, 152, 433, 289));
-            EXPECT_EQ(form.font().pixelSize(), 13);
+        if (grown) {
+            EXPECT_EQ(form.font().pixelSize(), edge(13));
+            EXPECT_EQ(form.Result->font().pixelSize(), edge(13));
         } else {
             EXPECT_EQ(form.font().pixelSize(), qRound(13.0 * ppi / 120));
-            EXPECT_EQ(form.TextHeight() > form.DesignTextHeight(), ppi > 120) << ppi;
+            EXPECT_LT(form.TextHeight(), form.DesignTextHeight());
+            EXPECT_EQ(form.Result->font().pixelSize(), form.Scaled(13));
         }
         // The designed text height is the window face's own at 13 pixels, however it is found.
         QFont designed(QStringLiteral("MS Sans Serif"));
         designed.setStyleHint(QFont::SansSerif);
         designed.setPixelSize(13);
-        EXPECT_EQ(form.DesignTextHeight(), QFontMetrics(designed).height()) << ppi;
-        EXPECT_EQ(form.TextHeight(), QFontMetrics(form.font()).height()) << ppi;
+        EXPECT_EQ(form.DesignTextHeight(), QFontMetrics(designed).height());
+        EXPECT_EQ(form.TextHeight(), QFontMetrics(form.font()).height());
     }
 }
 
