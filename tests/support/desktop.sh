@@ -52,10 +52,16 @@ on_xvfb() {
   "$devinor_root/scripts/with-xvfb" "${options[@]}" "$0" --part "$@"
 }
 
-# on_weston FUNCTION [ARG...]: runs FUNCTION of the script as a client of a weston of its own
-# (scripts/with-weston), drawing into the current X display; returns its status.
+# on_weston [--scale N] FUNCTION [ARG...]: runs FUNCTION of the script as a client of a weston
+# of its own (scripts/with-weston), drawing into the current X display, at N device pixels per
+# logical pixel with --scale; returns its status.
 on_weston() {
-  "$devinor_root/scripts/with-weston" "$0" --part "$@"
+  local options=()
+  if [[ $1 == --scale ]]; then
+    options=(--scale "$2")
+    shift 2
+  fi
+  "$devinor_root/scripts/with-weston" "${options[@]}" "$0" --part "$@"
 }
 
 # start_openbox [RULE]: starts openbox on the current X display and returns once it manages

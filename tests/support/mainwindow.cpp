@@ -6,6 +6,7 @@
 #include "platform/tspinedit.h"
 #include "support/codes.h"
 
+#include <QGuiApplication>
 #include <QTest>
 
 void MainWindowTest::SetUp()
@@ -18,7 +19,11 @@ void MainWindowTest::SetUp()
 void MainWindowTest::Activate()
 {
     form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    // No Wayland client may activate itself: the compositor gives a new window the keyboard.
+    if (QGuiApplication::platformName() == u"wayland")
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form->isActiveWindow(); }));
+    else
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
 }
 
 void MainWindowTest::Propose(const devinor::rules::TCode &code)
