@@ -1,27 +1,41 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Devinor developers
 # SPDX-License-Identifier: MIT
-# No two parts of the code include each other, however far round: a part is a header with its
-# source file (tform.h and tform.cpp), and it may include only parts that never include it
-# back. Checked over rules/, platform/ and window/.
+# The code's layers hold, checked over rules/, platform/ and window/:
+# - each includes only what its layer may: rules/ only rules/ (the game needs no toolkit),
+#   platform/ only platform/ (the toolkit's stand-ins know no game), window/ any of the three;
+# - no two parts include each other, however far round: a part is a header with its source
+#   file (tform.h and tform.cpp), and it may include only parts that never include it back.
 # Usage: includes_test.sh SOURCE_DIR
 set -euo pipefail
 cd "$1"
 pairs=$(mktemp)
 trap 'rm -f "$pairs"' EXIT
+status=0
 for file in rules/* platform/* window/*; do
   [[ $file == *.h || $file == *.cpp ]] || continue
+  layer=${file%%/*}
+  case $layer in
+    rules) allowed="rules" ;;
+    platform) allowed="platform" ;;
+    window) allowed="rules platform window" ;;
+  esac
   part=${file%.*}
   part=${part%_*} # platform variants (screenreaders_atspi.cpp) belong to their header
-  { grep -oE '^#include "[^"]+"' "$file" || true; } | sed -E 's/^#include "(.*)\.[a-z]+"$/\1/' |
-    while read -r included; do
-      [[ $included == "$part" ]] || echo "$part $included"
-    done
-done >"$pairs"
+  while read -r included; do
+    [[ " $allowed " == *" ${included%%/*} "* ]] || {
+      echo "includes_test: $file includes $included: $layer/ may include only ${allowed// //, }/" >&2
+      status=1
+    }
+    included=${included%.*}
+    [[ $included == "$part" ]] || echo "$part $included" >>"$pairs"
+  done < <({ grep -oE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]+"' "$file" || true; } | sed -E 's/.*"(.*)"$/\1/')
+done
 # tsort names the parts of each loop it finds.
 if ! loops=$(tsort "$pairs" 2>&1 >/dev/null); then
   echo "includes_test: parts that include each other:" >&2
   grep -v 'input contains a loop' <<<"$loops" | sed 's/^tsort: /  /' >&2
-  exit 1
+  status=1
 fi
-echo "includes_test: $(sort -u "$pairs" | wc -l) includes between parts, none of them back again"
+((status == 0)) || exit 1
+echo "includes_test: $(sort -u "$pairs" | wc -l) includes between parts, each within its layer, none of them back again"

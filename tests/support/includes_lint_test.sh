@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Devinor developers
+# SPDX-License-Identifier: MIT
+# The include lint itself (includes_test.sh) sees what it is there for: on small trees of its
+# own, it passes a tree whose layers hold and fails, naming the culprits, a loop between two
+# parts (header in one, source file in the other) and each include against a layer's direction.
+# Usage: includes_lint_test.sh LINT
+set -euo pipefail
+lint=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+fail() {
+  echo "includes_lint_test: FAIL: $*" >&2
+  exit 1
+}
+
+# tree NAME: a tree whose layers hold: window/ uses both others, each part its own header.
+tree() {
+  local root=$work/$1
+  mkdir -p "$root/rules" "$root/platform" "$root/window"
+  printf '#pragma once\n' >"$root/rules/game.h"
+  printf '#include "rules/game.h"\n' >"$root/rules/game.cpp"
+  printf '#pragma once\n' >"$root/platform/tform.h"
+  printf '#include "platform/tform.h"\n#include <QWidget>\n' >"$root/platform/tform.cpp"
+  printf '#pragma once\n#include "platform/tform.h"\n#include "rules/game.h"\n' >"$root/window/tform1.h"
+  printf '#include "window/tform1.h"\n' >"$root/window/tform1.cpp"
+  echo "$root"
+}
+
+# refused TREE WORDS...: the lint fails on TREE and its message holds each of WORDS.
+refused() {
+  local root=$1 said
+  shift
+  if said=$(bash "$lint" "$root" 2>&1); then
+    fail "the lint passed $(basename "$root"): $said"
+  fi
+  for words in "$@"; do
+    grep -qF -- "$words" <<<"$said" || fail "on $(basename "$root") the lint did not say '$words': $said"
+  done
+}
+
+root=$(tree sound)
+bash "$lint" "$root" >/dev/null || fail "the lint refused a tree whose layers hold: $(bash "$lint" "$root" 2>&1)"
+
+# A loop: one part's header includes another, whose source file includes it back.
+root=$(tree loop)
+printf '#pragma once\n#include "platform/voice.h"\n' >"$root/platform/tform.h"
+printf '#pragma once\n' >"$root/platform/voice.h"
+printf '#include "platform/voice.h"\n#include "platform/tform.h"\n' >"$root/platform/voice.cpp"
+refused "$root" "include each other" "platform/tform" "platform/voice"
+
+# Against the direction, however the directive is spaced.
+root=$(tree platform-to-rules)
+printf '#include "platform/tform.h"\n#  include "rules/game.h"\n' >"$root/platform/tform.cpp"
+refused "$root" "platform/tform.cpp includes rules/game.h"
+
+root=$(tree rules-to-window)
+printf '#pragma once\n#include "window/tform1.h"\n' >"$root/rules/game.h"
+refused "$root" "rules/game.h includes window/tform1.h"
+
+root=$(tree platform-to-window)
+printf '#include "platform/tform.h"\n#include "window/tform1.h"\n' >"$root/platform/tform.cpp"
+refused "$root" "platform/tform.cpp includes window/tform1.h"
+
+echo "includes_lint_test: passes a sound tree, names a loop and each include against the layers"
