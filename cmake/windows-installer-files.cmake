@@ -1,6 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The Devinor developers
 # SPDX-License-Identifier: MIT
-# Writes, for the installer, the NSIS lines that install every file of the folder STAGE and the
+# Writes, for the installer, the NSIS lines that install every file of the folder STAGE, the
+# lines that check each of them for use (DevinorCheckFile, in the installer's script), and the
 # lines that remove exactly those files and their folders again, deepest first: the uninstaller
 # never removes a file or folder it did not install.
 # Usage: cmake -DSTAGE=<folder> -DOUTPUT=<file.nsh> -P windows-installer-files.cmake
@@ -22,6 +23,11 @@ foreach(file ${files})
     endwhile()
   endif()
   string(APPEND install "  File \"${STAGE}/${file}\"\n")
+endforeach()
+string(APPEND install "!macroend\n\n!macro DevinorCheckFiles\n")
+foreach(file ${files})
+  string(REPLACE "/" "\\" target "${file}")
+  string(APPEND install "  !insertmacro DevinorCheckFile \"$INSTDIR\\${target}\"\n")
 endforeach()
 string(APPEND install "!macroend\n\n!macro DevinorRemoveFiles\n")
 foreach(file ${files})
