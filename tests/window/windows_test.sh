@@ -7,9 +7,9 @@
 #   real keys gives its line in the record, read back through the clipboard; Quitter ends it
 #   with status 0;
 # - started as `start /max` asks, it opens maximised; as `start /min` asks, minimised, and it
-#   can be restored;
-# - under Windows' display scaling of 120 and 144 dpi (Wine's LogPixels), the window and
-#   everything in it is scaled by the same factor, 1.25 and 1.5.
+#   can be restored, with its outer size;
+# - under Windows' display scaling of 120 dpi (Wine's LogPixels), the window is its design,
+#   476 x 480 at 276,117; at 144 dpi, the design grown by 1.2, 571 x 576, at the same place.
 # Wine draws the Windows frame itself (its X11 driver's Decorated=N), so that the X window is
 # the Windows window, frame included, whatever openbox would have drawn. Qt takes the frame's
 # side and bottom borders, 4 pixels, for the invisible resize borders of Windows 10 and later,
@@ -80,26 +80,31 @@ on_display() {
   wait_for 10 is_iconic "$window" || fail "start /min did not open the window minimised"
 
   xdotool windowactivate --sync "$window"
-  # Restored: under Wine with openbox, the window manager places it anew and it keeps its client
-  # size (see the README); on Windows it takes its place and outer size again.
+  # Restored: under Wine with openbox, the window manager places it anew (centred, as any bare
+  # Win32 window started minimised), and it keeps its outer size (see the README); on Windows
+  # it takes its place and outer size again.
   wait_for 10 is_normal "$window" || fail "the window started minimised could not be restored"
+  has_outer_size() { [[ $(geometry "$window" | cut -d' ' -f3-) == "${placed#* * }" ]]; }
+  wait_for 10 has_outer_size || fail "restored, the window is not ${placed#* * } (it is $(geometry "$window"))"
   wine_keys alt+F4
   wait "$starter" || fail "the game started minimised did not end with status 0 on Alt+F4"
 
-  # --- Windows' display scaling: the whole window follows it, crisp, in proportion.
+  # --- Windows' display scaling: the design at 120 dpi, grown by dpi / 120 above.
   for dpi in 120 144; do
     "${wine[@]}" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
     "${wine[@]}" "$exe" &
     game=$!
     wait_for 30 visible_game_window || fail "the game's window did not appear at $dpi dpi"
-    # The outer size scaled, and Wine's drawn borders (see above), a few pixels, beside it.
-    width=$((476 * dpi / 96)) height=$((480 * dpi / 96))
+    # The outer size grown, at its place, and Wine's drawn borders (see above), a few pixels,
+    # beside it.
+    width=$(((476 * dpi + 60) / 120)) height=$(((480 * dpi + 60) / 120))
     scaled() {
-      local w h
-      read -r _ _ w h < <(geometry "$window")
-      ((w >= width && w <= width + 12 && h >= height && h <= height + 8))
+      local x y w h
+      read -r x y w h < <(geometry "$window")
+      ((x >= 268 && x <= 276 && y == 117 && w >= width && w <= width + 12 && h >= height && h <= height + 8))
     }
-    wait_for 10 scaled || fail "at $dpi dpi the window is not ${width} x ${height} (it is $(geometry "$window"))"
+    wait_for 10 scaled ||
+      fail "at $dpi dpi the window is not ${width} x ${height} at 276,117 (it is $(geometry "$window"))"
     if [[ -n ${WINDOWS_TEST_SCREENSHOTS:-} ]]; then
       import -window "$window" "$WINDOWS_TEST_SCREENSHOTS/windows-$dpi.png"
     fi
