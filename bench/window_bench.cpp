@@ -4,12 +4,14 @@
 // already holding 10, 1 000 or 10 000 lines: their cost must not grow with the record.
 #include "platform/tbutton.h"
 #include "platform/tmemo.h"
-#include "rules/attempt.h"
+#include "rules/codesource.h"
+#include "rules/recordline.h"
 #include "window/tform1.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTextCursor>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -19,6 +21,18 @@ using namespace devinor::window;
 
 namespace {
 
+// Codes a proposal of ones never finds.
+struct Twos final : CodeSource
+{
+    TCode NewCode(std::uint8_t pegCount, std::uint8_t) override
+    {
+        TCode code;
+        for (int k = 1; k <= pegCount; ++k)
+            code[k] = 2;
+        return code;
+    }
+};
+
 // A window whose record holds lines attempt lines, in a game past its limit so that no
 // message box interrupts the turn.
 struct FilledWindow
@@ -27,17 +41,21 @@ struct FilledWindow
     {
         form.show();
         QApplication::processEvents();
-        for (int k = 1; k <= 6; ++k)
-            form.game.HiddenCode[k] = 2;
+        // Past the fourteenth attempt, whose message is closed as soon as it is up.
+        while (form.game().TryCount() < form.game().TryLimit()) {
+            if (form.game().TryCount() + 1 == form.game().TryLimit())
+                QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+            form.ValidClick(form.Valid);
+        }
         form.Result->SetMaxLength(1'000'000'000);
         for (int n = 1; n <= lines; ++n)
             form.Result->AddLine(QString::fromStdString(AttemptNumberText(static_cast<std::uint32_t>(n)))
                                  + QStringLiteral(": 1  1  1  1  1  1    0 noir(s) et 0 blanc(s)"));
-        form.game.TryCount = static_cast<std::uint32_t>(lines) + 100;
         QApplication::processEvents();
     }
 
-    TForm1 form;
+    Twos codes;
+    TForm1 form{codes};
 };
 
 // The turn itself: what the click's handler does, the append to the record included.

@@ -2,46 +2,46 @@
 // SPDX-License-Identifier: MIT
 #include "rules/game.h"
 
-#include "rules/attempt.h"
-#include "rules/draw.h"
+#include "rules/codesource.h"
+#include "rules/recordline.h"
 #include "rules/scoring.h"
 #include "rules/windowoperations.h"
 
 namespace devinor::rules {
 
-Game::Game(WindowOperations &window)
+Game::Game(WindowOperations &window, CodeSource &codes)
     : Window(window)
+    , Codes(codes)
 {
+    InitPlay();
 }
 
 void Game::InitPlay()
 {
-    generator.seed(ClockSeed());
-    PegCount = 6;
-    ColourCount = 7;
-    TryCount = 0;
-    TryLimit = static_cast<std::uint8_t>(2 * ColourCount);
-    HiddenCode = DrawCode(generator, PegCount, ColourCount);
-    Window.SetPegRange(1, ColourCount);
+    pegCount = 6;
+    colourCount = 7;
+    tryCount = 0;
+    tryLimit = static_cast<std::uint8_t>(2 * colourCount);
+    hiddenCode = Codes.NewCode(pegCount, colourCount);
+    Window.SetPegRange(1, colourCount);
 }
 
 AttemptOutcome Game::PlayAttempt()
 {
-    ++TryCount;
+    ++tryCount;
     for (int k = 1; k <= PegBoxCount; ++k)
-        Proposal[k] = static_cast<std::uint8_t>(Window.ReadPeg(k)); // its low 8 bits
+        proposal[k] = static_cast<std::uint8_t>(Window.ReadPeg(k)); // its low 8 bits
     Window.RaiseRecordLimit(100);
-    const std::uint8_t blacks = CountBlacks(Proposal, HiddenCode, PegCount);
-    const std::uint8_t whites = CountWhites(Proposal, HiddenCode, PegCount, ColourCount);
-    AttemptOutcome outcome{AttemptNumberText(TryCount) + ": " + PegsText(Proposal, PegCount) + "  "
-                           + std::to_string(blacks) + " noir(s) et " + std::to_string(whites) + " blanc(s)"};
+    const std::uint8_t blacks = CountBlacks(proposal, hiddenCode, pegCount);
+    const std::uint8_t whites = CountWhites(proposal, hiddenCode, pegCount, colourCount);
+    AttemptOutcome outcome{RecordLine(tryCount, proposal, pegCount, blacks, whites)};
     Window.AppendRecordLine(outcome.line);
 
-    if (blacks == PegCount) {
+    if (blacks == pegCount) {
         Window.ShowMessage("Bravo!!");
         InitPlay();
         outcome.end = TurnEnd::Won;
-    } else if (TryCount == TryLimit) {
+    } else if (tryCount == tryLimit) {
         ShowSolution();
         outcome.end = TurnEnd::SolutionShown;
     }
@@ -50,7 +50,7 @@ AttemptOutcome Game::PlayAttempt()
 
 void Game::ShowSolution() const
 {
-    Window.ShowMessage("Il fallait trouver: " + PegsText(HiddenCode, PegCount));
+    Window.ShowMessage("Il fallait trouver: " + PegsText(hiddenCode, pegCount));
 }
 
 } // namespace devinor::rules

@@ -5,11 +5,11 @@
 #include "rules/code.h"
 
 #include <cstdint>
-#include <random>
 #include <string>
 
 namespace devinor::rules {
 
+class CodeSource;
 class WindowOperations;
 
 // How an attempt turn ended.
@@ -27,27 +27,33 @@ struct AttemptOutcome
     TurnEnd end = TurnEnd::GoesOn;
 };
 
-// One game after another, played on the window it is given, which must outlive it. All the
-// state is zero until the first InitPlay; the window's owner starts the first game.
+// One game after another, played on the window it is given, with codes from the source it is
+// given; both must outlive it. A game is ready when constructed: the constructor runs InitPlay,
+// so the first code is drawn and the peg boxes' range set before anyone can play. Its state is
+// read through the accessors and changed only by its own operations.
 class Game
 {
 public:
-    explicit Game(WindowOperations &window);
+    Game(WindowOperations &window, CodeSource &codes);
     Game(const Game &) = delete;
     Game &operator=(const Game &) = delete;
 
-    TCode HiddenCode;             // the code to find
-    TCode Proposal;               // the last validated proposal
-    std::uint8_t PegCount = 0;    // pegs per code (6)
-    std::uint8_t ColourCount = 0; // colours, numbered 1 to ColourCount (7)
-    // Attempts validated in the current game. Counted on 32 bits so that it never wraps in
-    // play: an attempt is never renumbered 0 and the code is shown by itself only once per game.
-    std::uint32_t TryCount = 0;
-    std::uint8_t TryLimit = 0; // the attempt at which the hidden code is shown (14)
+    // The code to find.
+    const TCode &HiddenCode() const { return hiddenCode; }
+    // The last validated proposal; all zero before the first.
+    const TCode &Proposal() const { return proposal; }
+    // Pegs per code (6).
+    std::uint8_t PegCount() const { return pegCount; }
+    // Colours, numbered 1 to ColourCount (7).
+    std::uint8_t ColourCount() const { return colourCount; }
+    // Attempts validated in the current game.
+    std::uint32_t TryCount() const { return tryCount; }
+    // The attempt at which the hidden code is shown (14).
+    std::uint8_t TryLimit() const { return tryLimit; }
 
-    // Starts a new game: re-seeds the generator from the clock, sets the parameters, resets the
-    // attempt count, draws a new hidden code and sets the peg boxes' range to 1..ColourCount.
-    // The last proposal, the peg boxes' values and the record are left as they are.
+    // Starts a new game: sets the parameters, resets the attempt count, takes a new hidden code
+    // from the code source and sets the peg boxes' range to 1..ColourCount. The last proposal,
+    // the peg boxes' values and the record are left as they are.
     void InitPlay();
 
     // The turn "Validation" runs: counts the attempt, reads the six peg boxes into Proposal,
@@ -60,7 +66,15 @@ public:
 
 private:
     WindowOperations &Window;
-    std::mt19937 generator;
+    CodeSource &Codes;
+    TCode hiddenCode;
+    TCode proposal;
+    std::uint8_t pegCount = 0;
+    std::uint8_t colourCount = 0;
+    // Counted on 32 bits so that it never wraps in play: an attempt is never renumbered 0 and
+    // the code is shown by itself only once per game.
+    std::uint32_t tryCount = 0;
+    std::uint8_t tryLimit = 0;
 };
 
 } // namespace devinor::rules

@@ -24,8 +24,18 @@ using platform::TMemo;
 using platform::TSpinEdit;
 
 TForm1::TForm1(int pixelsPerInch)
+    : TForm1(nullptr, pixelsPerInch)
+{
+}
+
+TForm1::TForm1(rules::CodeSource &codes, int pixelsPerInch)
+    : TForm1(&codes, pixelsPerInch)
+{
+}
+
+TForm1::TForm1(rules::CodeSource *codes, int pixelsPerInch)
     : TForm(pixelsPerInch)
-    , game(*this)
+    , codes(codes ? *codes : clockCodes)
     , voice(new platform::Voice(this))
 {
     setWindowTitle(DesignText(MainWindowDesign.caption));
@@ -55,8 +65,8 @@ TForm1::TForm1(int pixelsPerInch)
     voice->Describe(Valid, fixed(DesignOf(u"Valid").accessibleDescription), Voice::Restore::WhenAsked);
     voice->Describe(NewPlay, fixed(DesignOf(u"NewPlay").accessibleDescription), Voice::Restore::OnFocus);
     voice->Describe(Result, [this] {
-        const QString lines = game.TryCount == 0 ? DesignText(news::RecordNoLine)
-                                                 : DesignText(news::RecordLines).arg(game.TryCount);
+        const QString lines = !play || play->TryCount() == 0 ? DesignText(news::RecordNoLine)
+                                                    : DesignText(news::RecordLines).arg(play->TryCount());
         return DesignText(DesignOf(u"Result").accessibleDescription) + QStringLiteral(". ") + lines;
     }, Voice::Restore::WhenAsked);
 
@@ -86,7 +96,6 @@ TForm1::TForm1(int pixelsPerInch)
     Result->SetText(QStringLiteral("\n"));
     Result->SetMaxLength(1);
     Result->SetLineMark(1);
-    DescribeRecord();
 
     connect(Valid, &QAbstractButton::clicked, this, [this] { ValidClick(Valid); });
     connect(Quit, &QAbstractButton::clicked, this, [this] { QuitClick(Quit); });
@@ -96,6 +105,7 @@ TForm1::TForm1(int pixelsPerInch)
     SetBounds(MainWindowDesign.left, MainWindowDesign.top, MainWindowDesign.width, MainWindowDesign.height);
     Valid->setFocus();
     FormCreate(this);
+    DescribeRecord();
 }
 
 void TForm1::LayOut()
@@ -141,7 +151,7 @@ TSpinEdit *TForm1::Pion(int k) const
 
 void TForm1::FormCreate(QObject *)
 {
-    game.InitPlay();
+    play.emplace(*this, codes);
 }
 
 void TForm1::QuitClick(QObject *)
@@ -153,7 +163,7 @@ void TForm1::ValidClick(QObject *)
 {
     // After a win or the code shown, the new line (said as AppendRecordLine wrote it) is said
     // again with the news, once the message is gone.
-    const rules::AttemptOutcome outcome = game.PlayAttempt();
+    const rules::AttemptOutcome outcome = play->PlayAttempt();
     QString heard;
     switch (outcome.end) {
     case TurnEnd::Won:
@@ -174,7 +184,7 @@ void TForm1::ValidClick(QObject *)
 
 void TForm1::AbandClick(QObject *)
 {
-    game.ShowSolution();
+    play->ShowSolution();
 }
 
 void TForm1::NewPlayClick(QObject *)
@@ -183,7 +193,7 @@ void TForm1::NewPlayClick(QObject *)
     // lines, the player's own notes and line 0 stay.
     Result->DeleteLinesMarked(Result->LineMark());
     voice->RestoreOwn(Valid);
-    game.InitPlay();
+    play->InitPlay();
     DescribeRecord();
     voice->Say(NewPlay, DesignText(news::NewGame));
 }

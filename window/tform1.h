@@ -3,8 +3,11 @@
 #pragma once
 
 #include "platform/tform.h"
+#include "rules/codesource.h"
 #include "rules/game.h"
 #include "rules/windowoperations.h"
+
+#include <optional>
 
 class QGroupBox;
 
@@ -26,7 +29,9 @@ class TForm1 : public platform::TForm, public rules::WindowOperations
 
 public:
     // pixelsPerInch 0 takes the screen's resolution; the first game starts before this returns.
+    // Its codes come from the clock, or from the source given, which must outlive the window.
     explicit TForm1(int pixelsPerInch = 0);
+    explicit TForm1(rules::CodeSource &codes, int pixelsPerInch = 0);
 
     QGroupBox *GroupBox1;
     platform::TButton *Valid;
@@ -42,7 +47,7 @@ public:
     platform::TButton *Aband;
 
     // The game played in this window, from the window's creation on.
-    rules::Game game;
+    const rules::Game &game() const { return *play; }
 
     void QuitClick(QObject *Sender);
     void FormCreate(QObject *Sender);
@@ -67,6 +72,12 @@ public:
     void ShowMessage(const std::string &text) override;
 
 private:
+    TForm1(rules::CodeSource *codes, int pixelsPerInch);
+
+    rules::ClockSeededCodes clockCodes;
+    rules::CodeSource &codes;
+    // Made by FormCreate, once the controls it plays on exist.
+    std::optional<rules::Game> play;
     platform::Voice *voice;
 };
 

@@ -8,6 +8,12 @@ void FakeWindow::Propose(std::string_view digits)
         pegs[i] = digits.at(i) - '0';
 }
 
+void FakeWindow::Propose(const devinor::rules::TCode &code)
+{
+    for (std::size_t i = 0; i < pegs.size(); ++i)
+        pegs[i] = code[static_cast<int>(i) + 1];
+}
+
 std::int32_t FakeWindow::ReadPeg(int k) const
 {
     ++reads;

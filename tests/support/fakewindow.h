@@ -27,6 +27,7 @@ public:
 
     // Scripts the six peg boxes from a string of digits such as "123456".
     void Propose(std::string_view digits);
+    void Propose(const devinor::rules::TCode &code);
 
     std::int32_t ReadPeg(int k) const override;
     void SetPegRange(std::int32_t lo, std::int32_t hi) override;

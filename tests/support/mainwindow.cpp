@@ -11,9 +11,16 @@
 
 void MainWindowTest::SetUp()
 {
-    form = std::make_unique<devinor::window::TForm1>();
+    form = std::make_unique<devinor::window::TForm1>(codes);
     form->show();
     Activate();
+}
+
+void MainWindowTest::OpenHiding(std::string_view digits)
+{
+    form.reset();
+    codes.Hide(digits);
+    SetUp();
 }
 
 void MainWindowTest::Activate()

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "rules/code.h"
+#include "support/codes.h"
 #include "window/tform1.h"
 
 #include <QString>
@@ -15,10 +16,14 @@
 class QWidget;
 
 // The game's window as the program opens it, shown and active, for tests that play through it.
+// Its games hide "777777" unless a test says otherwise.
 class MainWindowTest : public testing::Test
 {
 protected:
     void SetUp() override;
+
+    // Opens the window anew, its games hiding the code given ("314152").
+    void OpenHiding(std::string_view digits);
 
     // Makes the window the active one again, as after a message box (which leaves none
     // active on the offscreen platform).
@@ -31,5 +36,6 @@ protected:
     static void Click(QWidget *button);
     QString RecordText() const;
 
+    KnownCodes codes{"777777"};
     std::unique_ptr<devinor::window::TForm1> form;
 };

@@ -48,7 +48,8 @@ TEST(DesktopLanguage, GivesQtsOwnTextsInTheDesktopsLanguageAndKeepsTheGameFrench
 {
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     CompleteSetUp();
-    TForm1 form;
+    KnownCodes codes("777777");
+    TForm1 form(codes);
     const QStringList expected{QStringLiteral("Annuler"),   QStringLiteral("Couper"),
                                QStringLiteral("Copier"),    QStringLiteral("Coller"),
                                QStringLiteral("Supprimer"), QStringLiteral("Tout sélectionner")};
@@ -75,7 +76,8 @@ QAccessibleInterface *Accessible(QObject *object)
 
 TEST(ScreenReaders, HearEachPegBoxAsANamedSpinBoxWithItsValueAndBounds)
 {
-    TForm1 form;
+    KnownCodes codes("777777");
+    TForm1 form(codes);
     for (int k = 1; k <= 6; ++k) {
         QAccessibleInterface *box = Accessible(form.Pion(k));
         ASSERT_NE(box, nullptr);
@@ -106,7 +108,8 @@ TEST(ScreenReaders, HearEachPegBoxAsANamedSpinBoxWithItsValueAndBounds)
 
 TEST(ScreenReaders, HearTheButtonsByTheirCaptionsAndReadTheRecord)
 {
-    TForm1 form;
+    KnownCodes codes("777777");
+    TForm1 form(codes);
     const std::pair<TButton *, const char *> buttons[] = {{form.Valid, "Validation"},
                                                           {form.Aband, "Abandon"},
                                                           {form.NewPlay, "Nouvelle partie"},
@@ -129,12 +132,12 @@ TEST(ScreenReaders, HearTheButtonsByTheirCaptionsAndReadTheRecord)
 
 TEST(ScreenReaders, HearTheWindowAsAFrameAndEachNewLineThroughValidation)
 {
-    TForm1 form;
+    KnownCodes codes("777777");
+    TForm1 form(codes);
     EXPECT_EQ(Accessible(&form)->role(), QAccessible::Window);
     EXPECT_EQ(Accessible(&form)->text(QAccessible::Name), QStringLiteral("Devinor"));
 
     form.show();
-    form.game.HiddenCode = Code("777777");
     QTest::mouseClick(form.Valid, Qt::LeftButton);
     // The description of the control just pressed is the new line: a screen reader says it
     // as it changes, with the focus left on Validation.
@@ -150,7 +153,8 @@ TEST(ScreenReaders, HearTheWindowAsAFrameAndEachNewLineThroughValidation)
 // description of the control the player is on, where screen readers say it.
 TEST(ScreenReaders, HearEveryChangeASightedPlayerSees)
 {
-    TForm1 form;
+    KnownCodes codes("777777");
+    TForm1 form(codes);
     form.show();
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
@@ -170,11 +174,12 @@ TEST(ScreenReaders, HearEveryChangeASightedPlayerSees)
         QString heard;
     };
     const Moment moments[] = {
-        {"an attempt", [&] { form.game.HiddenCode = Code("777777"); QTest::mouseClick(form.Valid, Qt::LeftButton); },
+        {"an attempt", [&] { QTest::mouseClick(form.Valid, Qt::LeftButton); },
          form.Result, record + QStringLiteral("Cette partie : 1 ligne(s), à lire avec la flèche haut.")},
         {"the fourteenth attempt",
          [&] {
-             form.game.TryCount = 13;
+             while (form.game().TryCount() < 13)
+                 QTest::mouseClick(form.Valid, Qt::LeftButton);
              ModalCloser closer;
              QTest::mouseClick(form.Valid, Qt::LeftButton);
          },
@@ -183,12 +188,17 @@ TEST(ScreenReaders, HearEveryChangeASightedPlayerSees)
                         "Code montré ; la partie continue avec le même code.")},
         {"a win",
          [&] {
-             form.game.HiddenCode = Code("111111");
-             ModalCloser closer;
-             QTest::mouseClick(form.Valid, Qt::LeftButton);
+             for (int k = 1; k <= 6; ++k)
+                 form.Pion(k)->setText(QStringLiteral("7"));
+             {
+                 ModalCloser closer;
+                 QTest::mouseClick(form.Valid, Qt::LeftButton);
+             }
+             for (int k = 1; k <= 6; ++k)
+                 form.Pion(k)->setText(QStringLiteral("1"));
          },
          form.Valid,
-         QStringLiteral("15: 1  1  1  1  1  1    6 noir(s) et 0 blanc(s) "
+         QStringLiteral("15: 7  7  7  7  7  7    6 noir(s) et 0 blanc(s) "
                         "Bravo!! Nouvelle partie : un nouveau code est tiré.")},
         {"the record after a win", [] {}, form.Result, record + QStringLiteral("Cette partie : aucune ligne.")},
         {"Nouvelle partie", [&] { QTest::mouseClick(form.NewPlay, Qt::LeftButton); }, form.NewPlay,
@@ -262,7 +272,8 @@ TEST(ColourCues, GiveSevenDistinctReadableColoursToTheNumbersOneToSeven)
 
 TEST(ColourCues, FollowThePegBoxValueAsItChanges)
 {
-    TForm1 form;
+    KnownCodes codes("777777");
+    TForm1 form(codes);
     form.show();
     const QColor plain = QApplication::palette().color(QPalette::Base);
     EXPECT_EQ(form.Pion1->palette().color(QPalette::Base), PegColourOf(u"1")->background);
@@ -290,7 +301,8 @@ TEST(DarkPalette, DarkensTheWindowTheRecordTheBoxesAndTheMessage)
     QApplication::setPalette(dark);
 
     {
-        TForm1 form;
+        KnownCodes codes("777777");
+    TForm1 form(codes);
         form.show();
         form.Pion2->setText(QStringLiteral("abc"));
         EXPECT_EQ(form.Client()->palette().color(form.Client()->backgroundRole()),

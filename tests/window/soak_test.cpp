@@ -4,7 +4,7 @@
 #include "platform/tbutton.h"
 #include "platform/tmemo.h"
 #include "platform/tspinedit.h"
-#include "rules/attempt.h"
+#include "rules/recordline.h"
 #include "support/codes.h"
 #include "support/mainwindow.h"
 #include "support/modalcloser.h"
@@ -39,14 +39,14 @@ protected:
 
 TEST_F(Soak, KeepsEveryLineOfTenThousandAttemptsAndShowsTheCodeOnceAtFourteen)
 {
-    form->game.HiddenCode = Code("222222");
+    OpenHiding("222222");
     ModalCloser closer;
     for (int attempt = 1; attempt <= 10'000; ++attempt)
         Click(form->Valid);
 
     ASSERT_EQ(closer.seen.size(), 1u);
     EXPECT_EQ(closer.seen[0].text, QStringLiteral("Il fallait trouver: 2  2  2  2  2  2  "));
-    EXPECT_EQ(form->game.TryCount, 10'000u);
+    EXPECT_EQ(form->game().TryCount(), 10'000u);
     ASSERT_EQ(form->Result->LineCount(), 10'001);
     EXPECT_EQ(form->Result->Line(0), QString());
     for (int k = 1; k <= 10'000; ++k)
@@ -56,10 +56,9 @@ TEST_F(Soak, KeepsEveryLineOfTenThousandAttemptsAndShowsTheCodeOnceAtFourteen)
 
 TEST_F(Soak, RemovesExactlyTheCurrentGamesLinesOverAThousandNewGames)
 {
-    form->game.HiddenCode = Code("222222");
+    OpenHiding("222222");
     ModalCloser closer;
     for (int game = 0; game < 1'000; ++game) {
-        form->game.HiddenCode = Code("222222");
         const int attempts = game % 5;
         for (int a = 0; a < attempts; ++a)
             Click(form->Valid);
@@ -82,7 +81,7 @@ TEST_F(Soak, KeepsEveryWonGameOverAHundredWinsInARow)
             expected << QString::fromStdString(AttemptNumberText(static_cast<std::uint32_t>(a)))
                             + QStringLiteral(": 0  0  0  0  0  0    0 noir(s) et 0 blanc(s)");
         }
-        const TCode code = form->game.HiddenCode;
+        const TCode code = form->game().HiddenCode();
         Propose(code);
         Click(form->Valid);
         QString pegs;
@@ -90,7 +89,7 @@ TEST_F(Soak, KeepsEveryWonGameOverAHundredWinsInARow)
             pegs += QString::number(code[i]) + QStringLiteral("  ");
         expected << QString::fromStdString(AttemptNumberText(static_cast<std::uint32_t>(wrong + 1)))
                         + QStringLiteral(": ") + pegs + QStringLiteral("  6 noir(s) et 0 blanc(s)");
-        ASSERT_EQ(form->game.TryCount, 0u);
+        ASSERT_EQ(form->game().TryCount(), 0u);
     }
     EXPECT_EQ(closer.seen.size(), 100u);
     Click(form->NewPlay); // a new game right after a win removes nothing
@@ -157,7 +156,7 @@ TEST_F(Soak, KeepsOrConfinesEveryHostilePasteAndReadsItAsItStands)
 
 TEST_F(Soak, StopsAMegabytePastedIntoTheRecordAtItsMaximumLength)
 {
-    form->game.HiddenCode = Code("222222");
+    OpenHiding("222222");
     form->Result->setFocus();
     TypeText(form->Result, QStringLiteral("avant"));
     QApplication::clipboard()->setText(QString(1 << 20, u'x'));
@@ -178,7 +177,7 @@ TEST_F(Soak, StopsAMegabytePastedIntoTheRecordAtItsMaximumLength)
 
 TEST_F(Soak, EndsTheProgramWithStatusZeroWhenTheWindowClosesUnderAMessage)
 {
-    form->game.HiddenCode = Code("222222");
+    OpenHiding("222222");
     ModalCloser closer;
     bool closedWhileShown = false;
     closer.whileShown = [&] {

@@ -50,12 +50,12 @@ TEST_F(MainWindow, OpensWithSixOnesInRangeAnEmptyRecordAndTheFocusOnValidation)
     EXPECT_EQ(form->Result->MaxLength(), 1);
     EXPECT_TRUE(form->Valid->hasFocus());
     EXPECT_TRUE(form->Valid->isDefault());
-    EXPECT_EQ(form->game.TryCount, 0u);
+    EXPECT_EQ(form->game().TryCount(), 0u);
 }
 
 TEST_F(MainWindow, ValidatesOnesAtOnceWithEnterOrSpace)
 {
-    form->game.HiddenCode = Code("234567");
+    OpenHiding("234567");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     EXPECT_EQ(RecordText(), QStringLiteral("\n  1: 1  1  1  1  1  1    0 noir(s) et 0 blanc(s)\n"
@@ -72,7 +72,7 @@ TEST_F(MainWindow, OnlyBeepsOnEnterInAPegBox)
     QTest::keyClick(form->Pion1, Qt::Key_Return);
     EXPECT_EQ(BeepCount() - before, 1);
     EXPECT_EQ(RecordText(), QStringLiteral("\n"));
-    EXPECT_EQ(form->game.TryCount, 0u);
+    EXPECT_EQ(form->game().TryCount(), 0u);
 }
 
 struct Entered
@@ -84,7 +84,6 @@ struct Entered
 
 TEST_F(MainWindow, ConfinesATypedPegWhenValidationIsClicked)
 {
-    form->game.HiddenCode = Code("777777");
     const Entered cases[] = {{u"9", u"7", 7}, {u"0", u"1", 1}, {u"", u"", 1}, {u"+3", u"+3", 3}};
     for (const Entered &e : cases) {
         form->Pion2->setFocus(Qt::TabFocusReason);
@@ -92,17 +91,18 @@ TEST_F(MainWindow, ConfinesATypedPegWhenValidationIsClicked)
         TypeText(form->Pion2, QString::fromUtf16(e.typed));
         Click(form->Valid);
         EXPECT_EQ(form->Pion2->text(), QString::fromUtf16(e.shown));
-        EXPECT_EQ(form->game.Proposal[2], e.read) << QString::fromUtf16(e.typed).toStdString();
+        EXPECT_EQ(form->game().Proposal()[2], e.read) << QString::fromUtf16(e.typed).toStdString();
     }
     EXPECT_EQ(form->Result->Line(1), QStringLiteral("  1: 1  7  1  1  1  1    1 noir(s) et 0 blanc(s)"));
 }
 
 TEST_F(MainWindow, CongratulatesAWinThenStartsANewGameBelowTheWonLines)
 {
-    form->game.HiddenCode = Code("314152");
+    OpenHiding("314152");
     Propose("111111");
     Click(form->Valid);
     Propose("314152");
+    codes.Hide("777777"); // the next game's
     ModalCloser closer;
     closer.whileShown = [this] {
         // The winning line is on show while the message is up.
@@ -112,7 +112,7 @@ TEST_F(MainWindow, CongratulatesAWinThenStartsANewGameBelowTheWonLines)
 
     ASSERT_EQ(closer.seen.size(), 1u);
     EXPECT_EQ(closer.seen[0].text, QStringLiteral("Bravo!!"));
-    EXPECT_EQ(form->game.TryCount, 0u);
+    EXPECT_EQ(form->game().TryCount(), 0u);
     Activate();
     Click(form->Valid);
     EXPECT_EQ(form->Result->LineCount(), 4);
@@ -121,7 +121,7 @@ TEST_F(MainWindow, CongratulatesAWinThenStartsANewGameBelowTheWonLines)
 
 TEST_F(MainWindow, ShowsTheCodeAtTheFourteenthWrongAttemptOnly)
 {
-    form->game.HiddenCode = Code("222222");
+    OpenHiding("222222");
     ModalCloser closer;
     for (int attempt = 1; attempt <= 16; ++attempt) {
         Activate();
@@ -136,7 +136,7 @@ TEST_F(MainWindow, ShowsTheCodeAtTheFourteenthWrongAttemptOnly)
 
 TEST_F(MainWindow, ShowsTheSameCodeOnEachAbandonAndPlaysOnAgainstIt)
 {
-    form->game.HiddenCode = Code("654321");
+    OpenHiding("654321");
     ModalCloser closer;
     Click(form->Aband);
     Activate();
@@ -154,7 +154,6 @@ TEST_F(MainWindow, ShowsTheSameCodeOnEachAbandonAndPlaysOnAgainstIt)
 
 TEST_F(MainWindow, NewGameRemovesTheCurrentGamesLinesAndKeepsTheBoxes)
 {
-    form->game.HiddenCode = Code("777777");
     Propose("123456");
     for (int attempt = 1; attempt <= 5; ++attempt)
         Click(form->Valid);
@@ -163,7 +162,7 @@ TEST_F(MainWindow, NewGameRemovesTheCurrentGamesLinesAndKeepsTheBoxes)
 
     Click(form->NewPlay);
     EXPECT_EQ(RecordText(), QStringLiteral("\n"));
-    EXPECT_EQ(form->game.TryCount, 0u);
+    EXPECT_EQ(form->game().TryCount(), 0u);
     EXPECT_EQ(form->Result->MaxLength(), maxLength);
     EXPECT_EQ(form->Pion6->text(), QStringLiteral("6"));
 
@@ -175,18 +174,18 @@ TEST_F(MainWindow, NewGameRemovesTheCurrentGamesLinesAndKeepsTheBoxes)
 
 TEST_F(MainWindow, NewGameAfterAWinKeepsTheWonGamesLines)
 {
-    form->game.HiddenCode = Code("111111");
+    OpenHiding("111111");
     Propose("222222");
     Click(form->Valid);
     Click(form->Valid);
     {
         ModalCloser closer;
         Propose("111111");
+        codes.Hide("777777"); // the next game's
         Click(form->Valid);
         ASSERT_EQ(closer.seen.size(), 1u);
     }
     Activate();
-    form->game.HiddenCode = Code("777777");
     Click(form->Valid);
     Click(form->Valid);
     ASSERT_EQ(form->Result->LineCount(), 6);
@@ -271,10 +270,9 @@ TEST_F(MainWindow, KeepsEveryAttemptLineWholeWhateverRouteFilledTheRecord)
          }},
     };
     for (const Route &route : routes) {
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<TForm1>(codes);
         form->show();
         Activate();
-        form->game.HiddenCode = Code("777777");
         const int before = BeepCount();
         route.bring(form->Result, QString(300, u'x')); // before any attempt: no room at all
         EXPECT_EQ(RecordText(), QStringLiteral("\n")) << route.name;
@@ -293,7 +291,6 @@ TEST_F(MainWindow, KeepsEveryAttemptLineWholeWhateverRouteFilledTheRecord)
 
 TEST_F(MainWindow, NewGameRemovesExactlyTheCurrentGamesLinesAndKeepsThePlayersNotes)
 {
-    form->game.HiddenCode = Code("777777");
     const auto typeInRecord = [this](const QString &text) {
         form->Result->setFocus();
         form->Result->moveCursor(QTextCursor::End);
@@ -313,7 +310,6 @@ TEST_F(MainWindow, NewGameRemovesExactlyTheCurrentGamesLinesAndKeepsThePlayersNo
 
     Click(form->NewPlay);
     EXPECT_EQ(RecordText(), QStringLiteral("\nnote\nfin"));
-    form->game.HiddenCode = Code("777777");
     Click(form->Valid);
     EXPECT_EQ(form->Result->Line(3), QStringLiteral("  1: 1  1  1  1  1  1    0 noir(s) et 0 blanc(s)"));
     // The last line goes with its text only: the break before it stays, as any line's would.
@@ -348,7 +344,6 @@ TEST_F(MainWindow, MovesAmongTheGroupsControlsWithTheArrowKeysOnAButton)
 
 TEST_F(MainWindow, PressesTheFocusedButtonAtEachAutoRepeatOfAHeldKey)
 {
-    form->game.HiddenCode = Code("777777");
     const auto send = [this](QEvent::Type type, Qt::Key key, const QString &text, bool repeat) {
         QKeyEvent event(type, key, Qt::NoModifier, text, repeat);
         QApplication::sendEvent(form->Valid, &event);
@@ -359,16 +354,16 @@ TEST_F(MainWindow, PressesTheFocusedButtonAtEachAutoRepeatOfAHeldKey)
         send(QEvent::KeyPress, Qt::Key_Return, QStringLiteral("\r"), true);
     }
     send(QEvent::KeyRelease, Qt::Key_Return, QStringLiteral("\r"), false);
-    EXPECT_EQ(form->game.TryCount, 4u);
+    EXPECT_EQ(form->game().TryCount(), 4u);
 
     send(QEvent::KeyPress, Qt::Key_Space, QStringLiteral(" "), false);
-    EXPECT_EQ(form->game.TryCount, 4u);
+    EXPECT_EQ(form->game().TryCount(), 4u);
     for (int i = 0; i < 2; ++i) {
         send(QEvent::KeyRelease, Qt::Key_Space, QStringLiteral(" "), true);
         send(QEvent::KeyPress, Qt::Key_Space, QStringLiteral(" "), true);
     }
     send(QEvent::KeyRelease, Qt::Key_Space, QStringLiteral(" "), false);
-    EXPECT_EQ(form->game.TryCount, 7u);
+    EXPECT_EQ(form->game().TryCount(), 7u);
     EXPECT_FALSE(form->Valid->isDown());
 }
 
@@ -523,7 +518,7 @@ TEST_F(MainWindow, TakesNoInputWhileAMessageIsUp)
     };
     Click(form->Aband);
     ASSERT_EQ(closer.seen.size(), 1u);
-    EXPECT_EQ(form->game.TryCount, 0u);
+    EXPECT_EQ(form->game().TryCount(), 0u);
     EXPECT_EQ(RecordText(), QStringLiteral("\n"));
 }
 

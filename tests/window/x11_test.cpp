@@ -100,7 +100,6 @@ TEST_F(OnX, TakesTheKeyboardBackWhenAMessageCloses)
 TEST_F(OnX, HoldsTheRecordsLimitOnAMiddleClickPaste)
 {
     ASSERT_TRUE(QApplication::clipboard()->supportsSelection());
-    form->game.HiddenCode = Code("777777");
     QTest::mouseClick(form->Valid, Qt::LeftButton);
     QApplication::clipboard()->setText(QString(300, u'x'), QClipboard::Selection);
     const QPoint end = form->Result->viewport()->rect().bottomRight() - QPoint(4, 4);
@@ -115,6 +114,7 @@ TEST_F(OnX, HoldsTheRecordsLimitOnAMiddleClickPaste)
 // wide as the caption in a bold face of the title bar's height and three of its buttons.
 TEST_F(UnderAWindowManager, LeavesRoomForTheWholeCaptionOfAShortMessage)
 {
+    OpenHiding("111111");
     ModalCloser closer(ModalCloser::Dismiss::Enter);
     closer.whileShown = [&] {
         QWidget *box = QApplication::activeModalWidget();
@@ -128,7 +128,6 @@ TEST_F(UnderAWindowManager, LeavesRoomForTheWholeCaptionOfAShortMessage)
         EXPECT_GE(box->frameGeometry().width(), caption + 3 * titleBar)
             << "caption " << caption << ", title bar " << titleBar;
     };
-    form->game.HiddenCode = Code("111111");
     QTest::mouseClick(form->Valid, Qt::LeftButton); // "Bravo!!"
     ASSERT_EQ(closer.seen.size(), 1u);
 }

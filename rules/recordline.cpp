@@ -1,8 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Devinor developers
 // SPDX-License-Identifier: MIT
-#include "rules/attempt.h"
+#include "rules/recordline.h"
 
 namespace devinor::rules {
+
+std::string RecordLine(std::uint32_t attempt, const TCode &proposal, int pegs, int blacks, int whites)
+{
+    return AttemptNumberText(attempt) + ": " + PegsText(proposal, pegs) + "  " + std::to_string(blacks)
+           + " noir(s) et " + std::to_string(whites) + " blanc(s)";
+}
 
 std::string AttemptNumberText(std::uint32_t attempt)
 {
