@@ -13,6 +13,7 @@ namespace devinor::platform {
 
 namespace {
 // The update handler installed before ours, if any, which receives every event we do not send.
+// A static because Qt's handler is a bare function, with no object to hold it.
 QAccessible::UpdateHandler previousHandler = nullptr;
 
 // The interfaces of our controls. Qt asks with each class of an object in turn, the most

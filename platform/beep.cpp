@@ -7,8 +7,9 @@
 namespace devinor::platform {
 
 namespace {
+// Process-wide as the bell itself: any control may sound it, and tests hear refusals through it.
 int beeps = 0;
-}
+} // namespace
 
 void Beep()
 {

@@ -36,7 +36,8 @@ QFont FontOf(const QString &family, QFont::StyleHint style, int pixelHeight)
 
 const QString WindowFontFamily = QStringLiteral("MS Sans Serif");
 
-// Every form alive, in the order they were made.
+// Every form alive, in the order they were made. Qt has no main window of its own: the
+// application's is the first form made that is still alive, which messages belong to.
 std::vector<TForm *> forms;
 } // namespace
 

@@ -7,6 +7,7 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <memory>
 
 int main(int argc, char *argv[])
 {
@@ -20,15 +21,16 @@ int main(int argc, char *argv[])
     char name[] = "devinor";
     char *programOnly[] = {argc > 0 && argv[0] ? argv[0] : name, nullptr};
     int programOnlyCount = 1;
-    devinor::window::KeepGtkOffTheAccessibilityBus();
     devinor::platform::TForm::KeepScalingToWholePixels();
-    QApplication application(programOnlyCount, programOnly);
-    devinor::window::GtkHasStarted();
+    const auto application = [&] {
+        const devinor::window::GtkKeptOffTheAccessibilityBus keptOff;
+        return std::make_unique<QApplication>(programOnlyCount, programOnly);
+    }();
     devinor::window::SetUpApplication();
 
     devinor::window::TForm1 form;
     devinor::window::CompleteSetUpOnceShown(&form);
     form.setWindowState(devinor::window::RequestedShowState());
     form.show();
-    return application.exec();
+    return application->exec();
 }

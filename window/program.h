@@ -4,6 +4,7 @@
 
 #include <Qt>
 
+#include <optional>
 #include <string>
 
 class QWidget;
@@ -33,16 +34,25 @@ void OpenStandardStreams();
 // desktop is always there: never anything.
 std::string WhyNoDisplay();
 
-// Keeps the GTK library that the desktop's platform theme may load (GNOME's) from registering
-// the program on the accessibility bus a second time, as an application of the same name with
-// no window; Qt's own registration, the one with the window, stays. GTK reads this from the
-// environment when it starts, while the application object is made: call
-// KeepGtkOffTheAccessibilityBus just before, and GtkHasStarted just after, which takes it out
-// of the environment again, so that no program the game's libraries start later inherits it
-// (the bus daemon that libdbus launches in a session without one would pass it on to every
-// program started through that bus). No GTK on Windows.
-void KeepGtkOffTheAccessibilityBus();
-void GtkHasStarted();
+// While it lives, keeps the GTK library that the desktop's platform theme may load (GNOME's)
+// from registering the program on the accessibility bus a second time, as an application of
+// the same name with no window; Qt's own registration, the one with the window, stays. GTK
+// reads this from the environment when it starts, while the application object is made: make
+// the guard just before and let it go just after. Gone, it gives the environment back as it
+// found it, a value of the player's own included, so that no program the game's libraries
+// start later inherits the switch (the bus daemon that libdbus launches in a session without
+// one would pass it on to every program started through that bus). No GTK on Windows.
+class GtkKeptOffTheAccessibilityBus
+{
+public:
+    GtkKeptOffTheAccessibilityBus();
+    ~GtkKeptOffTheAccessibilityBus();
+    GtkKeptOffTheAccessibilityBus(const GtkKeptOffTheAccessibilityBus &) = delete;
+    GtkKeptOffTheAccessibilityBus &operator=(const GtkKeptOffTheAccessibilityBus &) = delete;
+
+private:
+    std::optional<std::string> found; // the switch as the program found it
+};
 
 // The state the program was asked to open its window in, by whoever started it: maximised,
 // minimised, or neither (on Windows, the show state of its start-up information; elsewhere

@@ -302,24 +302,19 @@ std::string WhyNoDisplay()
     return "devinor: no display could be opened" + why + "; start it from a desktop session.";
 }
 
-namespace {
-// The switch as the game found it, to be given back: a value of the player's own stays theirs.
-std::optional<std::string> switchFound;
-} // namespace
-
-void KeepGtkOffTheAccessibilityBus()
+GtkKeptOffTheAccessibilityBus::GtkKeptOffTheAccessibilityBus()
 {
     // GTK's documented switch: with NO_AT_BRIDGE set, it does not load its AT-SPI bridge.
     if (const char *value = std::getenv("NO_AT_BRIDGE"))
-        switchFound = value;
+        found = value;
     setenv("NO_AT_BRIDGE", "1", 1);
 }
 
-void GtkHasStarted()
+GtkKeptOffTheAccessibilityBus::~GtkKeptOffTheAccessibilityBus()
 {
     // GTK reads the switch once, when it starts; nobody else is to see it.
-    if (switchFound)
-        setenv("NO_AT_BRIDGE", switchFound->c_str(), 1);
+    if (found)
+        setenv("NO_AT_BRIDGE", found->c_str(), 1);
     else
         unsetenv("NO_AT_BRIDGE");
 }

@@ -16,9 +16,9 @@ std::string WhyNoDisplay()
     return {};
 }
 
-void KeepGtkOffTheAccessibilityBus() {}
+GtkKeptOffTheAccessibilityBus::GtkKeptOffTheAccessibilityBus() = default;
 
-void GtkHasStarted() {}
+GtkKeptOffTheAccessibilityBus::~GtkKeptOffTheAccessibilityBus() = default;
 
 Qt::WindowStates RequestedShowState()
 {
