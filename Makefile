@@ -77,7 +77,7 @@ bench: deps
 	@if [ -x $(BUILD)/windows/wine-run ] && [ -f $(BUILD)/windows/bench/bare_window.exe ]; then \
 	  tests/support/sandbox.sh scripts/with-xvfb bench/windows_startup.sh 21 \
 	    $(BUILD)/windows/devinor.exe $(BUILD)/windows/bench/bare_window.exe $(BUILD)/windows/wine-run; \
-	else echo "  not measured: no Windows build in $(BUILD)/windows (make windows makes it)"; fi
+	else echo "  not measured: no Windows build in $(BUILD)/windows (make windows-test makes it)"; fi
 
 # libFuzzer on the peg box's reader and on scoring, FUZZ_SECONDS each (clang from Debian).
 FUZZ_SECONDS ?= 60
@@ -102,14 +102,15 @@ rules-only: deps
 # installer. make windows-test runs the suite under Wine.
 # The script's status is the assignment's: make stops at its failure, with its own message.
 WINDOWS_QT = qt=$$(JOBS=$(JOBS) scripts/build-qt-windows) && export DEVINOR_QT_WINDOWS="$$qt"
+# The packages alone build the game alone: no test, no benchmark.
 windows:
 	@scripts/install-deps --windows
 	@$(WINDOWS_QT) && $(call PRESET,windows)
-	@cmake --build --preset windows -j $(JOBS)
-	@cmake --build --preset windows --target windows_packages
+	@cmake --build --preset windows -j $(JOBS) --target windows_packages
 	@ls $(BUILD)/windows/devinor-*-windows-x86_64.zip $(BUILD)/windows/devinor-*-setup.exe
 
 windows-test: windows
+	@cmake --build --preset windows -j $(JOBS)
 	@ctest --preset windows -j $(JOBS)
 
 clean:
