@@ -5,6 +5,10 @@
 # (never for a fixed time), a display of their own (a virtual X server, weston nested in it,
 # openbox on it) and the game's window on it.
 #
+# Results come back one way: a function that finds something prints it on standard output and
+# tells by its status whether it did; none sets a variable of its caller's. What goes wrong is
+# said on standard error. wait_for runs its condition with standard output discarded.
+#
 # A part of a script that needs a display runs in a new run of the script, on that display:
 # the script puts the part in a function, calls it through on_xvfb or on_weston, puts the rest
 # in a function main and ends with
@@ -26,7 +30,7 @@ fail() {
 wait_for() {
   local deadline=$((SECONDS + $1))
   shift
-  until "$@"; do
+  until "$@" >/dev/null; do
     ((SECONDS < deadline)) || return 1
     sleep "$poll_interval"
   done
@@ -94,10 +98,12 @@ game_window() {
   [[ -n $window ]] && echo "$window"
 }
 
-# visible_game_window: true once a visible window named Devinor is on the current X display,
-# whichever process shows it (under Wine it is not the game's own); its id goes to window.
+# visible_game_window: prints the id of a visible window named Devinor on the current X
+# display, whichever process shows it (under Wine it is not the game's own); returns 1 when
+# there is none.
 visible_game_window() {
-  window=$(xdotool search --onlyvisible --name '^Devinor$' 2>/dev/null | head -n1) && [[ -n $window ]]
+  local id
+  id=$(xdotool search --onlyvisible --name '^Devinor$' 2>/dev/null | head -n1) && [[ -n $id ]] && echo "$id"
 }
 
 # give_keyboard WINDOW: gives WINDOW the X keyboard and returns once it has it (5 s at most).
@@ -147,21 +153,20 @@ ended() { ! kill -0 "$1" 2>/dev/null; }
 # quit_game PID: waits for the window of the game started as PID (a child of this shell) on the
 # current X display, gives it the keyboard, presses "Quitter" (Tab from Validation, then
 # Enter) and waits for the game to end. Returns 1 when there was no window or the game ended
-# with another status than 0, and says which in quit_failure.
+# with another status than 0, and says which on standard error.
 quit_game() {
   local pid=$1 window status=0
-  quit_failure=
   if ! window=$(game_window "$pid"); then
     kill -KILL "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
-    quit_failure="no window"
+    echo "quit_game: no window" >&2
     return 1
   fi
   give_keyboard "$window" || true
   xdotool key Tab Return
   wait "$pid" || status=$?
   if ((status != 0)); then
-    quit_failure="status $status"
+    echo "quit_game: status $status" >&2
     return 1
   fi
 }

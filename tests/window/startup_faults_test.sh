@@ -36,7 +36,7 @@ on_display() {
 
   # --- No file may grow: nothing of the start-up needs one.
   QT_QPA_PLATFORMTHEME=gtk3 GTK_MODULES=devinor-no-such-module prlimit --fsize=0 -- "$game" 2>/dev/null &
-  quit_game $! || problem "$quit_failure with a file-size limit of 0"
+  quit_game $! || problem "the game did not quit cleanly with a file-size limit of 0"
 
   # --- A platform Qt does not know: Qt says which, and which it has.
   set +e
@@ -101,7 +101,7 @@ PY
   # --- A list of platforms, as some sessions export it: the first reachable one is taken.
   for platforms in 'wayland;xcb' 'wayland-egl;xcb' 'wayland:foo=1;xcb:bar'; do
     env -u WAYLAND_DISPLAY QT_QPA_PLATFORM="$platforms" "$game" 2>/dev/null &
-    quit_game $! || problem "$quit_failure with QT_QPA_PLATFORM='$platforms' and X at hand"
+    quit_game $! || problem "the game did not quit cleanly with QT_QPA_PLATFORM='$platforms' and X at hand"
   done
 
   # --- X servers that are not what they seem (a fake on TCP): one that never answers, one
@@ -198,7 +198,7 @@ os.execv(sys.argv[1], sys.argv[1:])' "$game" 2>&1)
       fi
     done
   fi
-  quit_game "$game_pid" || problem "$quit_failure with a bus launched for the game"
+  quit_game "$game_pid" || problem "the game did not quit cleanly with a bus launched for it"
   ((failed == 0))
 }
 

@@ -13,14 +13,14 @@ source "$(dirname "$0")/../support/desktop.sh"
 on_display() {
   local game=$1 reader
   env -u XDG_RUNTIME_DIR "$game" 2>&- &
-  quit_game $! || fail "$quit_failure with standard error closed"
+  quit_game $! || fail "the game did not quit cleanly with standard error closed"
 
   # A pipe whose reader has ended: every write to it fails.
   exec 3> >(exit 0)
   reader=$!
   wait "$reader" || true
   env -u XDG_RUNTIME_DIR "$game" 2>&3 &
-  quit_game $! || fail "$quit_failure with standard error a pipe with no reader"
+  quit_game $! || fail "the game did not quit cleanly with standard error a pipe with no reader"
   exec 3>&-
 }
 

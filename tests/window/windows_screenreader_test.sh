@@ -125,6 +125,7 @@ on_display() {
   WINEDLLOVERRIDES=uiautomationcore=n "${wine[@]}" "$exe" &
   game=$!
   wait_for 30 visible_game_window || fail "the game's window did not appear"
+  window=$(visible_game_window)
   xdotool windowactivate --sync "$window"
   "${wine[@]}" "$poke" Devinor || fail "the game's window did not answer a screen reader's first look"
   wait_for 10 eval '[[ -n $(recorded root) ]]' || fail "the game's UI Automation bridge gave no element"

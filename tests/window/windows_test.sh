@@ -22,8 +22,11 @@ source "$(dirname "$0")/../support/desktop.sh"
 # The window at its place with its outer size, as the X server has it under Wine (see above).
 placed="272 117 484 484"
 
-# The game's window once it is mapped, visible or not (minimised), in window.
-mapped_window() { window=$(xdotool search --name '^Devinor$' 2>/dev/null | head -n1) && [[ -n $window ]]; }
+# The game's window once it is mapped, visible or not (minimised): prints its id.
+mapped_window() {
+  local id
+  id=$(xdotool search --name '^Devinor$' 2>/dev/null | head -n1) && [[ -n $id ]] && echo "$id"
+}
 # X, Y, WIDTH and HEIGHT of the window, as the X server has it.
 geometry() {
   xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
@@ -49,6 +52,7 @@ on_display() {
   "${wine[@]}" "$exe" &
   game=$!
   wait_for 30 visible_game_window || fail "the game's window did not appear"
+  window=$(visible_game_window)
   wait_for 10 has_geometry "$window" "$placed" ||
     fail "the window is not at its place with its outer size, $placed (it is $(geometry "$window"))"
   xdotool windowactivate --sync "$window"
@@ -69,6 +73,7 @@ on_display() {
   "${wine[@]}" start /wait /max /unix "$exe" &
   game=$!
   wait_for 30 visible_game_window || fail "the game's window did not appear under start /max"
+  window=$(visible_game_window)
   wait_for 10 has_state "$window" _NET_WM_STATE_MAXIMIZED_HORZ || fail "start /max did not open the window maximised"
   xdotool windowactivate --sync "$window"
   wine_keys alt+F4
@@ -77,6 +82,7 @@ on_display() {
   "${wine[@]}" start /wait /min /unix "$exe" &
   starter=$!
   wait_for 30 mapped_window || fail "the game's window did not appear under start /min"
+  window=$(mapped_window)
   wait_for 10 is_iconic "$window" || fail "start /min did not open the window minimised"
 
   xdotool windowactivate --sync "$window"
@@ -95,6 +101,7 @@ on_display() {
     "${wine[@]}" "$exe" &
     game=$!
     wait_for 30 visible_game_window || fail "the game's window did not appear at $dpi dpi"
+    window=$(visible_game_window)
     # The outer size grown, at its place, and Wine's drawn borders (see above), a few pixels,
     # beside it.
     width=$(((476 * dpi + 60) / 120)) height=$(((480 * dpi + 60) / 120))
