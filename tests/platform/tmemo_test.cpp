@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 using namespace devinor::platform;
 
@@ -84,6 +85,36 @@ TEST_F(Record, NeverLetsARefusedKeyIntoItsTextEvenForAMoment)
         EXPECT_EQ(changes, 0) << "key " << key << " with modifiers " << modifiers;
         EXPECT_EQ(BeepCount() - before, 1) << "key " << key << " with modifiers " << modifiers;
         EXPECT_EQ(memo.toPlainText(), QStringLiteral("\n"));
+    }
+}
+
+// At the edge of the room: a key one character too long is refused before it reaches the text,
+// one that fits exactly goes in. A line break counts two characters.
+TEST_F(Record, RefusesAKeyOneCharacterPastItsRoomAndTakesOneThatFitsExactly)
+{
+    struct Case
+    {
+        int room;
+        Qt::Key key;
+        bool taken;
+    };
+    const Case cases[] = {
+        {0, Qt::Key_A, false},      {1, Qt::Key_A, true},       {1, Qt::Key_Return, false},
+        {2, Qt::Key_Return, true},
+    };
+    for (const auto &[room, key, taken] : cases) {
+        SCOPED_TRACE("room " + std::to_string(room) + ", key " + std::to_string(key));
+        memo.SetText(QStringLiteral("\n"));
+        memo.SetMaxLength(2 + room);
+        PutCursorAtEnd();
+        int changes = 0;
+        const auto counting = QObject::connect(&memo, &QPlainTextEdit::textChanged, &memo, [&] { ++changes; });
+        const int before = BeepCount();
+        QTest::keyClick(&memo, key);
+        QObject::disconnect(counting);
+        EXPECT_EQ(changes > 0, taken);
+        EXPECT_EQ(BeepCount() - before, taken ? 0 : 1);
+        EXPECT_EQ(memo.Length(), taken ? 2 + room : 2);
     }
 }
 

@@ -5,7 +5,9 @@
 // the game's events, and one installed after it is still in place once an event has passed
 // through both. Each case needs a program of its own, since the game's handler is installed
 // once per program, by its first window: CTest runs them apart.
+#include "platform/tbutton.h"
 #include "platform/tspinedit.h"
+#include "window/layout.h"
 #include "window/tform1.h"
 
 #include <QAccessible>
@@ -14,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 using namespace devinor::window;
 
@@ -82,6 +86,49 @@ TEST(AccessibilityHandlers, OneInstalledAfterTheGamesStaysInPlaceOnceAnEventPass
     laterEvents = 0;
     ChangeAPeg(*form);
     EXPECT_GT(laterEvents, 0);
+}
+
+// News said twice in a row reaches screen readers twice: each time the description changes
+// from another value to the news, since screen readers speak a description that changes, not
+// one set again to what it was.
+std::vector<std::pair<QObject *, QString>> descriptions;
+
+void RecordDescriptions(QAccessibleEvent *event)
+{
+    if (event->type() == QAccessible::DescriptionChanged)
+        if (auto *widget = qobject_cast<QWidget *>(event->object()))
+            descriptions.emplace_back(widget, widget->accessibleDescription());
+    gameHandler(event);
+}
+
+TEST(AccessibilityHandlers, SameNewsTwiceInARowReachesScreenReadersTwice)
+{
+    const auto form = ShownWindow();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    ASSERT_TRUE(AccessibilityOn()) << "accessibility is off: nothing reaches any handler";
+    gameHandler = QAccessible::installUpdateHandler(&RecordDescriptions);
+    ASSERT_NE(gameHandler, nullptr) << "the game installed no handler";
+    QTest::mouseClick(form->NewPlay, Qt::LeftButton);
+    QTest::mouseClick(form->NewPlay, Qt::LeftButton);
+    form->Pion1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form->Pion1, Qt::Key_A);
+    QTest::keyClick(form->Pion1, Qt::Key_B);
+    QAccessible::installUpdateHandler(gameHandler);
+
+    // The news as heard: each change of the control's description to another value.
+    const auto heard = [](QObject *control) {
+        QStringList said;
+        QString last;
+        for (const auto &[changed, words] : descriptions)
+            if (changed == control && words != std::exchange(last, words))
+                said << words;
+        return said;
+    };
+    EXPECT_EQ(heard(form->NewPlay).count(DesignText(news::NewGame)), 2)
+        << heard(form->NewPlay).join(u'|').toStdString();
+    EXPECT_EQ(heard(form->Pion1).count(DesignText(news::RefusedKey)), 2)
+        << heard(form->Pion1).join(u'|').toStdString();
 }
 
 } // namespace

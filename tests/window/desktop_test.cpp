@@ -236,6 +236,42 @@ TEST(ScreenReaders, HearEveryChangeASightedPlayerSees)
     }
 }
 
+// A box corrected once is not corrected for good: each later change of it, typed, stepped or
+// set by a screen reader, is heard as its colour again.
+TEST(ScreenReaders, HearTheColourOfEveryChangeThatFollowsACorrection)
+{
+    KnownCodes codes("777777");
+    TForm1 form(codes);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    const auto heard = [&] { return Accessible(form.Pion2)->text(QAccessible::Description).toStdString(); };
+    form.Pion2->setFocus(Qt::TabFocusReason);
+    form.Pion2->selectAll();
+    QTest::keyClick(form.Pion2, Qt::Key_9);
+    QTest::keyClick(form.Pion2, Qt::Key_Tab);
+    ASSERT_EQ(heard(), "Pion 2 corrigé : 7. Couleur pourpre.");
+
+    form.Pion2->setFocus(Qt::TabFocusReason);
+    struct Change
+    {
+        const char *how;
+        std::function<void()> act;
+        const char *value;
+    };
+    const Change changes[] = {
+        {"typed", [&] { form.Pion2->selectAll(); QTest::keyClick(form.Pion2, Qt::Key_3); }, "3"},
+        {"stepped", [&] { QTest::keyClick(form.Pion2, Qt::Key_Up); }, "4"},
+        {"set by a screen reader",
+         [&] { Accessible(form.Pion2)->valueInterface()->setCurrentValue(5); }, "5"},
+    };
+    for (const Change &change : changes) {
+        change.act();
+        EXPECT_EQ(form.Pion2->text().toStdString(), change.value) << change.how;
+        EXPECT_EQ(heard(), PegColourDescription(QString::fromLatin1(change.value)).toStdString()) << change.how;
+    }
+}
+
 TEST(ScreenReaders, ReadTheMessageBoxText)
 {
     ModalCloser closer;

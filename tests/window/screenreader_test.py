@@ -127,7 +127,8 @@ def main():
     press(named(app, "push button", "Abandon"))
     message = wait_for("the solution message", lambda: next(
         (n for n in descendants(app) if n.get_name().startswith("Il fallait trouver: ")), None))
-    print("read: " + message.get_name())
+    first_code = message.get_name()
+    print("read: " + first_code)
     dialog = message.get_parent()
     ok = wait_for("its OK button", lambda: named(dialog, "push button", "OK"))
     press(ok)
@@ -142,7 +143,35 @@ def main():
         fail("still running after Quitter")
     if status != 0:
         fail("exit status %d" % status)
+
+    # A second launch hides a code of its own, drawn from the time it starts (the same code by
+    # chance: once in 7^6).
+    second_code = code_at_start(sys.argv[1])
+    print("read at the second launch: " + second_code)
+    if second_code == first_code:
+        fail("two launches hid the same code: " + first_code)
     print("screen reader test passed")
+
+
+def code_at_start(path):
+    """Starts the game, reads the code "Abandon" shows, and quits."""
+    game = subprocess.Popen([path])
+    wait_for("the game gone from the bus", lambda: None if application("devinor") else True)
+    app = wait_for("the game on the accessibility bus", lambda: application("devinor"))
+    press(wait_for("Abandon", lambda: named(app, "push button", "Abandon")))
+    message = wait_for("the solution message", lambda: next(
+        (n for n in descendants(app) if n.get_name().startswith("Il fallait trouver: ")), None))
+    code = message.get_name()
+    press(wait_for("its OK button", lambda: named(message.get_parent(), "push button", "OK")))
+    wait_for("the message gone", lambda: None if any(
+        n.get_name().startswith("Il fallait trouver") for n in descendants(app)) else app)
+    press(named(app, "push button", "Quitter"))
+    try:
+        game.wait(timeout=20)
+    except subprocess.TimeoutExpired:
+        game.kill()
+        fail("the second launch still running after Quitter")
+    return code
 
 
 main()

@@ -16,7 +16,8 @@
 # - A display whose connection is cut while Qt starts (a proxy that stops after 15 000 bytes):
 #   the X library's words, never silence.
 # - A session with no D-Bus bus, where libdbus launches one for the game: that bus daemon, and
-#   the launcher, do not carry GTK's accessibility switch, NO_AT_BRIDGE.
+#   the launcher, do not carry GTK's accessibility switch, NO_AT_BRIDGE; one of the player's
+#   own reaches the daemon as the player set it.
 # Usage: startup_faults_test.sh GAME
 set -euo pipefail
 # shellcheck source=tests/support/desktop.sh
@@ -199,11 +200,34 @@ os.execv(sys.argv[1], sys.argv[1:])' "$game" 2>&1)
     done
   fi
   quit_game "$game_pid" || problem "the game did not quit cleanly with a bus launched for it"
+
+  ((failed == 0))
+}
+
+# A switch of the player's own, on a display of its own (libdbus finds a bus it launched for
+# an earlier game through the display, and launches none): it reaches the daemon as set.
+keeps_the_players_switch() {
+  local game=$1 game_pid ours daemon=''
+  ours=$(own_processes dbus-daemon)
+  env -u DBUS_SESSION_BUS_ADDRESS NO_AT_BRIDGE=player QT_QPA_PLATFORMTHEME=gtk3 "$game" 2>/dev/null &
+  game_pid=$!
+  found_daemon() {
+    daemon=$(own_processes dbus-daemon | grep -vxF -f <(grep . <<<"$ours") | head -n1) && [[ -n $daemon ]]
+  }
+  if ! wait_for 10 found_daemon; then
+    problem "no bus was launched for the game with the player's NO_AT_BRIDGE"
+  else
+    environment=$(tr '\0' '\n' 2>/dev/null <"/proc/$daemon/environ") || true
+    grep -qx 'NO_AT_BRIDGE=player' <<<"$environment" ||
+      problem "the player's NO_AT_BRIDGE=player did not reach the launched bus: $(grep '^NO_AT_BRIDGE=' <<<"$environment" || echo none)"
+  fi
+  quit_game "$game_pid" || problem "the game did not quit cleanly with the player's NO_AT_BRIDGE"
   ((failed == 0))
 }
 
 main() {
   on_xvfb on_display "$1"
+  on_xvfb keeps_the_players_switch "$1"
   echo "startup_faults_test: every fault said in its own words, nothing leaked"
 }
 
