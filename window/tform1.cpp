@@ -64,8 +64,9 @@ TForm1::TForm1(rules::CodeSource *codes, int pixelsPerInch)
     };
     voice->Describe(Valid, fixed(DesignOf(u"Valid").accessibleDescription), Voice::Restore::WhenAsked);
     voice->Describe(NewPlay, fixed(DesignOf(u"NewPlay").accessibleDescription), Voice::Restore::OnFocus);
+    // Asked for only once FormCreate has made the game: the record is first described after it.
     voice->Describe(Result, [this] {
-        const QString lines = !play || play->TryCount() == 0 ? DesignText(news::RecordNoLine)
+        const QString lines = play->TryCount() == 0 ? DesignText(news::RecordNoLine)
                                                     : DesignText(news::RecordLines).arg(play->TryCount());
         return DesignText(DesignOf(u"Result").accessibleDescription) + QStringLiteral(". ") + lines;
     }, Voice::Restore::WhenAsked);

@@ -49,10 +49,9 @@ protected:
         growth = std::max(1.0, ExpectedResolution() / 120.0);
     }
 
-    // A rectangle in its parent, in device pixels.
-    QRectF Device(const QWidget *control) const
+    // A rectangle in logical pixels, in device pixels.
+    QRectF Device(const QRect &r) const
     {
-        const QRect r = control->geometry();
         return {r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio};
     }
 
@@ -64,16 +63,12 @@ protected:
         QSizeF size(std::round(476 * growth), std::round(480 * growth));
         if (ExpectedResolution() >= 120) {
             const QSize extent = form->Client()->minimumSize().grownBy(form->windowHandle()->frameMargins());
-            size = size.expandedTo(QSizeF(extent.width() * ratio, extent.height() * ratio));
+            size = size.expandedTo(Device(QRect(QPoint(), extent)).size());
         }
         return size;
     }
 
-    QRectF DeviceFrame() const
-    {
-        const QRect r = form->frameGeometry();
-        return {r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio};
-    }
+    QRectF DeviceFrame() const { return Device(form->frameGeometry()); }
 
     bool HasOuterSize() const
     {
@@ -115,7 +110,7 @@ TEST_F(AtThisResolution, PutsEveryControlAtItsDesignedRectangleTimesOneFactor)
         SCOPED_TRACE(QString(DesignText(design.field)).toStdString());
         const QWidget *control = Control(design.field);
         ASSERT_NE(control, nullptr);
-        const QRectF actual = Device(control);
+        const QRectF actual = Device(control->geometry());
         const QRectF designed(design.left * factor, design.top * factor, design.width * factor,
                               design.height * factor);
         EXPECT_NEAR(actual.left(), designed.left(), nearSlack);
@@ -150,7 +145,7 @@ TEST_F(AtThisResolution, ShowsNoScrollBarNorAnEmptyBandBesideTheControls)
     ASSERT_TRUE(QTest::qWaitFor([&] { return HasOuterSize(); }, 5000));
     EXPECT_FALSE(form->horizontalScrollBar()->isVisible());
     EXPECT_FALSE(form->verticalScrollBar()->isVisible());
-    const QRectF record = Device(form->Result);
+    const QRectF record = Device(form->Result->geometry());
     const qreal right = form->viewport()->width() * ratio - (record.left() + record.width());
     const qreal below = form->viewport()->height() * ratio - (record.top() + record.height());
     const QRectF design(16, 152, 433, 289);

@@ -30,6 +30,13 @@ problem() {
   echo "startup_faults_test: $*" >&2
   failed=1
 }
+# launched_daemon PID...: prints the first D-Bus daemon of this test's that is none of PID..., a
+# bus a library launched since those were listed; returns 1 when there is none.
+launched_daemon() {
+  local daemon
+  daemon=$(own_processes dbus-daemon | { grep -vxF -f <(printf '%s\n' "$@" | grep .) || true; } | head -n1)
+  [[ -n $daemon ]] && echo "$daemon"
+}
 listening() { (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null; }
 
 on_display() {
@@ -182,17 +189,14 @@ os.execv(sys.argv[1], sys.argv[1:])' "$game" 2>&1)
   rm -f "$big"
 
   # --- No session bus: libdbus launches one. Neither the launcher nor the daemon carry the switch.
-  ours=$(own_processes dbus-daemon | tr '\n' ' ')
+  mapfile -t ours < <(own_processes dbus-daemon)
   env -u DBUS_SESSION_BUS_ADDRESS QT_QPA_PLATFORMTHEME=gtk3 "$game" 2>/dev/null &
   game_pid=$!
   # The launcher ends once its daemon runs; the daemon stays for the display's lifetime.
-  launched_daemon() { own_processes dbus-daemon | grep -vxF -f <(tr ' ' '\n' <<<"$ours" | grep .) || true; }
-  daemon=
-  found_daemon() { daemon=$(launched_daemon | head -n1) && [[ -n $daemon ]]; }
-  if ! wait_for 10 found_daemon; then
+  if ! wait_for 10 launched_daemon "${ours[@]}"; then
     problem "no bus was launched for the game (is dbus-x11 installed?)"
   else
-    for pid in $daemon $(own_processes dbus-launch); do
+    for pid in $(launched_daemon "${ours[@]}") $(own_processes dbus-launch); do
       environment=$(tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ") || continue
       if grep -q '^NO_AT_BRIDGE=' <<<"$environment"; then
         problem "$(tr '\0' ' ' 2>/dev/null <"/proc/$pid/cmdline") carries NO_AT_BRIDGE"
@@ -207,17 +211,14 @@ os.execv(sys.argv[1], sys.argv[1:])' "$game" 2>&1)
 # A switch of the player's own, on a display of its own (libdbus finds a bus it launched for
 # an earlier game through the display, and launches none): it reaches the daemon as set.
 keeps_the_players_switch() {
-  local game=$1 game_pid ours daemon=''
-  ours=$(own_processes dbus-daemon)
+  local game=$1 game_pid ours
+  mapfile -t ours < <(own_processes dbus-daemon)
   env -u DBUS_SESSION_BUS_ADDRESS NO_AT_BRIDGE=player QT_QPA_PLATFORMTHEME=gtk3 "$game" 2>/dev/null &
   game_pid=$!
-  found_daemon() {
-    daemon=$(own_processes dbus-daemon | grep -vxF -f <(grep . <<<"$ours") | head -n1) && [[ -n $daemon ]]
-  }
-  if ! wait_for 10 found_daemon; then
+  if ! wait_for 10 launched_daemon "${ours[@]}"; then
     problem "no bus was launched for the game with the player's NO_AT_BRIDGE"
   else
-    environment=$(tr '\0' '\n' 2>/dev/null <"/proc/$daemon/environ") || true
+    environment=$(tr '\0' '\n' 2>/dev/null <"/proc/$(launched_daemon "${ours[@]}")/environ") || true
     grep -qx 'NO_AT_BRIDGE=player' <<<"$environment" ||
       problem "the player's NO_AT_BRIDGE=player did not reach the launched bus: $(grep '^NO_AT_BRIDGE=' <<<"$environment" || echo none)"
   fi
