@@ -14,9 +14,10 @@
 #include <cstdlib>
 
 #ifdef PROBE_DEVINOR
-#include "window/program.h"
+#include "app/program.h"
 #include "window/tform1.h"
-using namespace devinor::window;
+using namespace devinor::app;
+using devinor::window::TForm1;
 #else
 #include "barewindow.h"
 #endif

@@ -15,16 +15,18 @@ fail() {
   exit 1
 }
 
-# tree NAME: a tree whose layers hold: window/ uses both others, each part its own header.
+# tree NAME: a tree whose layers hold: window/ uses rules/ and platform/, app/ all three, each
+# part its own header.
 tree() {
   local root=$work/$1
-  mkdir -p "$root/rules" "$root/platform" "$root/window"
+  mkdir -p "$root/rules" "$root/platform" "$root/window" "$root/app"
   printf '#pragma once\n' >"$root/rules/game.h"
   printf '#include "rules/game.h"\n' >"$root/rules/game.cpp"
   printf '#pragma once\n' >"$root/platform/tform.h"
   printf '#include "platform/tform.h"\n#include <QWidget>\n' >"$root/platform/tform.cpp"
   printf '#pragma once\n#include "platform/tform.h"\n#include "rules/game.h"\n' >"$root/window/tform1.h"
   printf '#include "window/tform1.h"\n' >"$root/window/tform1.cpp"
+  printf '#include "window/tform1.h"\n#include "platform/tform.h"\n#include "rules/game.h"\n' >"$root/app/main.cpp"
   echo "$root"
 }
 
@@ -62,5 +64,10 @@ refused "$root" "rules/game.h includes window/tform1.h"
 root=$(tree platform-to-window)
 printf '#include "platform/tform.h"\n#include "window/tform1.h"\n' >"$root/platform/tform.cpp"
 refused "$root" "platform/tform.cpp includes window/tform1.h"
+
+root=$(tree window-to-app)
+printf '#pragma once\n' >"$root/app/startupwatch.h"
+printf '#include "window/tform1.h"\n#include "app/startupwatch.h"\n' >"$root/window/tform1.cpp"
+refused "$root" "window/tform1.cpp includes app/startupwatch.h"
 
 echo "includes_lint_test: passes a sound tree, names a loop and each include against the layers"

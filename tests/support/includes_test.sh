@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Devinor developers
 # SPDX-License-Identifier: MIT
-# The code's layers hold, checked over rules/, platform/ and window/:
+# The code's layers hold, checked over rules/, platform/, window/ and app/:
 # - each includes only what its layer may: rules/ only rules/ (the game needs no toolkit),
-#   platform/ only platform/ (the toolkit's stand-ins know no game), window/ any of the three;
+#   platform/ only platform/ (the toolkit's stand-ins know no game), window/ those two and
+#   itself (the window knows nothing of the program around it), app/ any of the four;
 # - no two parts include each other, however far round: a part is a header with its source
 #   file (tform.h and tform.cpp), and it may include only parts that never include it back.
 # Usage: includes_test.sh SOURCE_DIR
@@ -12,16 +13,17 @@ cd "$1"
 pairs=$(mktemp)
 trap 'rm -f "$pairs"' EXIT
 status=0
-for file in rules/* platform/* window/*; do
+for file in rules/* platform/* window/* app/*; do
   [[ $file == *.h || $file == *.cpp ]] || continue
   layer=${file%%/*}
   case $layer in
     rules) allowed="rules" ;;
     platform) allowed="platform" ;;
     window) allowed="rules platform window" ;;
+    app) allowed="rules platform window app" ;;
   esac
   part=${file%.*}
-  part=${part%_*} # platform variants (screenreaders_atspi.cpp) belong to their header
+  part=${part%_*} # a system's variant (screenreaders_atspi.cpp) belongs to its header
   while read -r included; do
     [[ " $allowed " == *" ${included%%/*} "* ]] || {
       echo "includes_test: $file includes $included: $layer/ may include only ${allowed// //, }/" >&2

@@ -7,7 +7,7 @@
 #include "support/codes.h"
 #include "support/modalcloser.h"
 #include "window/pegcolours.h"
-#include "window/program.h"
+#include "app/program.h"
 #include "window/layout.h"
 #include "window/tform1.h"
 
@@ -47,7 +47,7 @@ QStringList MenuTexts(QWidget *editor)
 TEST(DesktopLanguage, GivesQtsOwnTextsInTheDesktopsLanguageAndKeepsTheGameFrench)
 {
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-    CompleteSetUp();
+    devinor::app::CompleteSetUp();
     KnownCodes codes("777777");
     TForm1 form(codes);
     const QStringList expected{QStringLiteral("Annuler"),   QStringLiteral("Couper"),

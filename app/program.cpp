@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Devinor developers
 // SPDX-License-Identifier: MIT
-#include "window/program.h"
+#include "app/program.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -18,7 +18,7 @@ static void InitResources()
     Q_INIT_RESOURCE(devinor);
 }
 
-namespace devinor::window {
+namespace devinor::app {
 
 void SetUpApplication()
 {
@@ -72,4 +72,4 @@ void CompleteSetUpOnceShown(QWidget *window)
     window->windowHandle()->installEventFilter(new FirstFrameWatch(window));
 }
 
-} // namespace devinor::window
+} // namespace devinor::app

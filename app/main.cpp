@@ -1,21 +1,20 @@
 // SPDX-FileCopyrightText: 2026 The Devinor developers
 // SPDX-License-Identifier: MIT
+#include "app/gtkguard.h"
+#include "app/program.h"
+#include "app/showstate.h"
+#include "app/standardstreams.h"
+#include "app/startupwatch.h"
 #include "platform/tform.h"
-#include "window/program.h"
 #include "window/tform1.h"
 
 #include <QApplication>
 
-#include <cstdio>
 #include <memory>
 
 int main(int argc, char *argv[])
 {
-    devinor::window::OpenStandardStreams();
-    if (const std::string why = devinor::window::WhyNoDisplay(); !why.empty()) {
-        std::fprintf(stderr, "%s\n", why.c_str());
-        return 1;
-    }
+    devinor::app::MakeStandardStreamsSafe();
     // The command line is not read, Qt's own options included: the application object sees
     // the program's name alone.
     char name[] = "devinor";
@@ -23,14 +22,17 @@ int main(int argc, char *argv[])
     int programOnlyCount = 1;
     devinor::platform::TForm::KeepScalingToWholePixels();
     const auto application = [&] {
-        const devinor::window::GtkKeptOffTheAccessibilityBus keptOff;
-        return std::make_unique<QApplication>(programOnlyCount, programOnly);
+        devinor::app::StartupWatch watch;
+        const devinor::app::GtkKeptOffTheAccessibilityBus keptOff;
+        auto made = std::make_unique<QApplication>(programOnlyCount, programOnly);
+        watch.Opened();
+        return made;
     }();
-    devinor::window::SetUpApplication();
+    devinor::app::SetUpApplication();
 
     devinor::window::TForm1 form;
-    devinor::window::CompleteSetUpOnceShown(&form);
-    form.setWindowState(devinor::window::RequestedShowState());
+    devinor::app::CompleteSetUpOnceShown(&form);
+    form.setWindowState(devinor::app::RequestedShowState());
     form.show();
     return application->exec();
 }

@@ -1,24 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Devinor developers
 // SPDX-License-Identifier: MIT
-// The start-up on Windows: the desktop is always at hand, no GTK is ever loaded, and the state
-// a shortcut or `start /max` asks the window to open in comes in the process's start-up
-// information, which neither Qt nor every Windows-compatible system applies by itself.
-#include "window/program.h"
+// The state a shortcut or `start /max` asks the window to open in comes in the process's
+// start-up information, which neither Qt nor every Windows-compatible system applies by itself.
+#include "app/showstate.h"
 
 #include <windows.h>
 
-namespace devinor::window {
-
-void OpenStandardStreams() {}
-
-std::string WhyNoDisplay()
-{
-    return {};
-}
-
-GtkKeptOffTheAccessibilityBus::GtkKeptOffTheAccessibilityBus() = default;
-
-GtkKeptOffTheAccessibilityBus::~GtkKeptOffTheAccessibilityBus() = default;
+namespace devinor::app {
 
 Qt::WindowStates RequestedShowState()
 {
@@ -40,4 +28,4 @@ Qt::WindowStates RequestedShowState()
     }
 }
 
-} // namespace devinor::window
+} // namespace devinor::app
