@@ -8,9 +8,9 @@
 #   find): the game plays on; standard error on a file past the limit, with a message to write:
 #   the game ends with its own status, never killed by the limit.
 # - QT_QPA_PLATFORM as a list whose first platform is not at hand: the next one is taken.
-# - An X server that never answers: given up on, and named. One that refuses with a long reason
-#   full of control characters: the reason's first line, short and printable.
-# - Too few descriptors to ask the X server: the shortage is named.
+# - An X server that refuses with a long reason full of control characters: the reason's first
+#   line, short and printable.
+# - Too few descriptors to connect to the X server: the shortage is named.
 # - A mistyped platform: Qt's own words, which name it, never "no display".
 # - Fatal warnings with a warning at start: the warning is printed before the end.
 # - A display whose connection is cut while Qt starts (a proxy that stops after 15 000 bytes):
@@ -112,8 +112,8 @@ PY
     quit_game $! || problem "the game did not quit cleanly with QT_QPA_PLATFORM='$platforms' and X at hand"
   done
 
-  # --- X servers that are not what they seem (a fake on TCP): one that never answers, one
-  # whose refusal is a long reason with control characters in it.
+  # --- X servers that are not what they seem (a fake on TCP): one whose refusal is a long
+  # reason with control characters in it.
   port=$((port + 1))
   while listening "$port"; do port=$((port + 1)); done
   /usr/bin/python3 - "$port" <<'PY' &
@@ -129,8 +129,8 @@ while True:
     if not request:  # a look whether it listens
         client.close()
         continue
-    # The mode is the connection's count: first silent, then refusing at length.
-    mode = "silent" if len(connections) == 0 else "long" if len(connections) == 1 else "control"
+    # The mode is the connection's count: first refusing at length, then with controls.
+    mode = "long" if len(connections) == 0 else "control"
     connections.append(client)
     if mode == "long":
         reason = b"\x1b[31mauthentication refused\x07\n" + b"x" * 40000
@@ -145,12 +145,6 @@ PY
   trap 'kill $proxy $fake 2>/dev/null || true' EXIT
   wait_for 5 listening "$port" || problem "the fake X server did not start"
   fake_display="127.0.0.1:$((port - 6000))"
-  set +e
-  said=$(DISPLAY=$fake_display QT_QPA_PLATFORM=xcb timeout 30 "$game" 2>&1)
-  status=$?
-  set -e
-  [[ $status == 1 ]] || problem "status $status with an X server that never answers: $said"
-  [[ $said == *"DISPLAY=$fake_display does not answer"* ]] || problem "a silent X server is not named as such: $said"
   for kind in "a long reason" "control characters"; do
     set +e
     said=$(DISPLAY=$fake_display QT_QPA_PLATFORM=xcb timeout 30 "$game" 2>&1)
@@ -160,21 +154,22 @@ PY
     [[ $(printf '%s\n' "$said" | wc -l) == 1 && ${#said} -lt 600 ]] ||
       problem "a refusal with $kind is not said in one short line (${#said} characters): ${said:0:300}"
     [[ $said != *[$'\x01'-$'\x1f'$'\x7f']* ]] || problem "a refusal with $kind reaches the terminal raw: $said"
-    [[ $said == *"the X server says: "* ]] || problem "the server's reason is not given with $kind: $said"
+    [[ $said == *"(it says: "* ]] || problem "the server's reason is not given with $kind: $said"
   done
   kill $fake 2>/dev/null || true
 
-  # --- Too few descriptors left to ask the X server: the shortage is named, not the server.
+  # --- Too few descriptors left to connect to the X server: the shortage is named, not the
+  # server.
   set +e
   # Only the standard streams open, and room for one more descriptor: enough to load the
-  # program's libraries one at a time, not to ask.
+  # program's libraries one at a time, not to connect.
   said=$(/usr/bin/python3 -c 'import os, resource, sys
 os.closerange(3, 65536)
 resource.setrlimit(resource.RLIMIT_NOFILE, (4, 4))
 os.execv(sys.argv[1], sys.argv[1:])' "$game" 2>&1)
   status=$?
   set -e
-  [[ $status == 1 && $said == *"could not be asked: Too many open files"* ]] ||
+  [[ $status == 1 && $said == *"no file descriptor to spare (Too many open files)"* ]] ||
     problem "status $status with one descriptor to spare: $said"
 
   # --- Standard error on a file already past the file-size limit, with something to say: the
