@@ -9,6 +9,7 @@
 #   named after 25 s; an X authority that the X library reads for ever (a pipe, /dev/zero) is
 #   named as such; while Qt waits, the game has started no process of its own, and SIGTERM,
 #   SIGINT or SIGHUP ends it.
+# - What Qt and the libraries say while Qt starts is given back once the window is up.
 # - Each failure in one line naming its cause, status 1, no core: a platform with no screen, a
 #   platform Qt has no plugin for, no runtime folder, a socket path too long, DISPLAY holding a
 #   line break, escape sequences or 100 KB, a server's reason holding a C1 control.
@@ -137,6 +138,16 @@ on_x() {
   # (Through the proxy the server cannot hand shared memory over: Qt is told not to ask for it.)
   DISPLAY="$slow" QT_QPA_PLATFORM=xcb QT_XCB_NO_MITSHM=1 "$game" 2>/dev/null &
   quit_game $! || problem "no window from an X server that answers after 12 s"
+
+  # --- What Qt and the libraries said while Qt started (Qt's messages, GTK's own words on
+  # standard error) reaches standard error once the window is up, in the order said.
+  env -u WAYLAND_DISPLAY QT_QPA_PLATFORM='wayland;xcb' QT_QPA_PLATFORMTHEME=gtk3 GTK_MODULES=devinor-no-such-module \
+    "$game" 2>"$HOME/said.log" &
+  quit_game $! || problem "no window with a list of platforms whose first is not at hand"
+  said=$(grep -n -e 'Failed to create wl_display' -e 'platform plugin "wayland"' -e 'devinor-no-such-module' \
+    "$HOME/said.log" | cut -d: -f1 | tr '\n' ' ')
+  [[ $said =~ ^([0-9]+)\ ([0-9]+)\ ([0-9]+)\ $ ]] && ((BASH_REMATCH[1] < BASH_REMATCH[2])) ||
+    problem "what was said while Qt started is not all there, in order: $(head -c 600 "$HOME/said.log")"
 
   # --- Failures said at once, in one line each.
   said_by 'Qt'"'"'s platform "linuxfb" has no screen' QT_QPA_PLATFORM=linuxfb:fb=/nonexistent
