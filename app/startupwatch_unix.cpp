@@ -89,12 +89,8 @@ QtMessage::Kind KindOf(QtMsgType type)
 // device other than the null device (/dev/zero never ends).
 bool WaitsForEver(const char *authority)
 {
-    struct stat file
-    {
-    };
-    struct stat null
-    {
-    };
+    struct stat file = {};
+    struct stat null = {};
     if (stat(authority, &file) != 0 || S_ISREG(file.st_mode))
         return false;
     if (S_ISCHR(file.st_mode) && stat("/dev/null", &null) == 0 && file.st_rdev == null.st_rdev)
@@ -217,6 +213,7 @@ struct StartupWatch::State final : Receiver
     std::thread timer;
 
     void HoldStandardError();
+    void StopTimer();
     void GiveBack();
     std::string HeldSince(off_t offset) const;
     std::vector<QtMessage> Messages() const;
@@ -249,9 +246,7 @@ void StartupWatch::State::HoldStandardError()
 
 off_t StartupWatch::State::HeldSize() const
 {
-    struct stat held
-    {
-    };
+    struct stat held = {};
     return playersError >= 0 && fstat(STDERR_FILENO, &held) == 0 ? held.st_size : 0;
 }
 
@@ -438,15 +433,20 @@ StartupWatch::StartupWatch()
     }
 }
 
-StartupWatch::~StartupWatch()
+void StartupWatch::State::StopTimer()
 {
     {
-        const std::lock_guard lock(state->mutex);
-        state->opened = true;
-        state->openedOrTimeUp.notify_one();
+        const std::lock_guard lock(mutex);
+        opened = true;
+        openedOrTimeUp.notify_one();
     }
-    if (state->timer.joinable())
-        state->timer.join();
+    if (timer.joinable())
+        timer.join();
+}
+
+StartupWatch::~StartupWatch()
+{
+    state->StopTimer();
     {
         const std::lock_guard lock(state->mutex);
         state->GiveBack();
@@ -456,13 +456,7 @@ StartupWatch::~StartupWatch()
 
 void StartupWatch::Opened()
 {
-    {
-        const std::lock_guard lock(state->mutex);
-        state->opened = true;
-        state->openedOrTimeUp.notify_one();
-    }
-    if (state->timer.joinable())
-        state->timer.join();
+    state->StopTimer();
     const std::lock_guard lock(state->mutex);
     if (!QGuiApplication::primaryScreen())
         state->Fail(StartFailure::NoScreen, QGuiApplication::platformName().toStdString());
