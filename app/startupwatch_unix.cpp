@@ -19,13 +19,12 @@
 #include <cstring>
 #include <mutex>
 #include <string>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
 #include <link.h>
+#include <pthread.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -149,34 +148,6 @@ WaylandAnswer AskWayland(const DisplayEnvironment &environment)
     return connected ? WaylandAnswer{WaylandAnswer::Listens, 0} : WaylandAnswer{WaylandAnswer::Failed, error};
 }
 
-// What the message handler, a plain function, reports to.
-class Receiver
-{
-public:
-    virtual void Receive(QtMsgType type, const QMessageLogContext &context, const QString &text) = 0;
-    virtual void Exiting() = 0;
-
-protected:
-    ~Receiver() = default;
-};
-
-// The watch under way.
-std::atomic<Receiver *> watched{nullptr};
-
-void Hold(QtMsgType type, const QMessageLogContext &context, const QString &text)
-{
-    if (Receiver *receiver = watched.load())
-        receiver->Receive(type, context, text);
-}
-
-// A library that ends the program while Qt starts (the X platform does, on a connection lost)
-// ends it with what was held said.
-void GiveBackAtExit()
-{
-    if (Receiver *receiver = watched.load())
-        receiver->Exiting();
-}
-
 // How many more files the program may open: none when it cannot even look.
 int SpareDescriptors()
 {
@@ -195,7 +166,7 @@ int SpareDescriptors()
 
 } // namespace
 
-struct StartupWatch::State final : Receiver
+struct StartupWatch::State
 {
     std::mutex mutex;
     bool watching = true;
@@ -206,11 +177,15 @@ struct StartupWatch::State final : Receiver
     // Standard error while it is held: the player's own, kept aside; meanwhile standard error
     // is a file in memory.
     int playersError = -1;
-    // The wait on a display: the timer ends it when Opened() does not come in time.
+    // The wait on a display: the timer ends it when Opened() does not come in time. (Threads of
+    // POSIX's own, with nothing polymorphic about them: a program allowed a handful of
+    // descriptors runs nothing the undefined-behaviour sanitizer cannot check without one.)
     std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
     std::condition_variable openedOrTimeUp;
     bool opened = false;
-    std::thread timer;
+    pthread_t timer{};
+    bool timing = false;
+    static void *TimeUp(void *watch);
 
     void HoldStandardError();
     void StopTimer();
@@ -220,9 +195,31 @@ struct StartupWatch::State final : Receiver
     off_t HeldSize() const;
     XAnswer AskX();
     [[noreturn]] void Fail(StartFailure::Kind kind, std::string platform = {});
-    void Receive(QtMsgType type, const QMessageLogContext &context, const QString &text) override;
-    void Exiting() override;
+    void Receive(QtMsgType type, const QMessageLogContext &context, const QString &text);
+    void Exiting();
+
+    // The watch under way, which Qt's message handler and the program's exit, plain functions,
+    // report to.
+    static std::atomic<State *> watched;
+    static void Hold(QtMsgType type, const QMessageLogContext &context, const QString &text);
+    // A library that ends the program while Qt starts (the X platform does, on a connection
+    // lost) ends it with what was held said.
+    static void GiveBackAtExit();
 };
+
+std::atomic<StartupWatch::State *> StartupWatch::State::watched{nullptr};
+
+void StartupWatch::State::Hold(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (State *state = watched.load())
+        state->Receive(type, context, text);
+}
+
+void StartupWatch::State::GiveBackAtExit()
+{
+    if (State *state = watched.load())
+        state->Exiting();
+}
 
 void StartupWatch::State::HoldStandardError()
 {
@@ -314,21 +311,27 @@ XAnswer StartupWatch::State::AskX()
     };
     const auto asking = std::make_shared<Asking>();
     const off_t before = HeldSize();
-    try {
-        std::thread([asking] {
-            int screen = 0;
-            xcb_connection_t *connection = xcb_connect(nullptr, &screen);
-            const int error = errno;
-            const bool accepted = xcb_connection_has_error(connection) == 0;
-            xcb_disconnect(connection);
-            const std::lock_guard lock(asking->mutex);
-            asking->answer = accepted ? XAnswer{XAnswer::Accepted} : XAnswer{XAnswer::Failed, error};
-            asking->answered = true;
-            asking->done.notify_one();
-        }).detach();
-    } catch (const std::system_error &) {
+    auto *handed = new std::shared_ptr<Asking>(asking);
+    const auto ask = [](void *given) -> void * {
+        const std::unique_ptr<std::shared_ptr<Asking>> kept(static_cast<std::shared_ptr<Asking> *>(given));
+        Asking &asking = **kept;
+        int screen = 0;
+        xcb_connection_t *connection = xcb_connect(nullptr, &screen);
+        const int error = errno;
+        const bool accepted = xcb_connection_has_error(connection) == 0;
+        xcb_disconnect(connection);
+        const std::lock_guard lock(asking.mutex);
+        asking.answer = accepted ? XAnswer{XAnswer::Accepted} : XAnswer{XAnswer::Failed, error};
+        asking.answered = true;
+        asking.done.notify_one();
+        return nullptr;
+    };
+    pthread_t thread{};
+    if (pthread_create(&thread, nullptr, ask, handed) != 0) {
+        delete handed;
         return {};
     }
+    pthread_detach(thread);
     std::unique_lock lock(asking->mutex);
     if (!asking->done.wait_for(lock, AskingLimit, [&asking] { return asking->answered; }))
         return {XAnswer::Silent};
@@ -403,34 +406,34 @@ StartupWatch::StartupWatch()
     state->fatalWarnings = !qEnvironmentVariableIsEmpty("QT_FATAL_WARNINGS")
                            || !qEnvironmentVariableIsEmpty("QT_FATAL_CRITICALS");
     state->HoldStandardError();
-    watched = state.get();
-    static const bool exitWatched = std::atexit(&GiveBackAtExit) == 0;
+    State::watched = state.get();
+    static const bool exitWatched = std::atexit(&State::GiveBackAtExit) == 0;
     (void)exitWatched;
-    state->previous = qInstallMessageHandler(&Hold);
-    try {
-        state->timer = std::thread([this] {
-            std::unique_lock lock(state->mutex);
-            const auto limit = state->started + std::chrono::seconds(WaitLimitSeconds);
-            if (state->openedOrTimeUp.wait_until(lock, limit, [this] { return state->opened; }))
-                return;
-            // Once Qt has named its platform, it is connected: what keeps it now is not a display.
-            if (!QGuiApplication::platformName().isEmpty())
-                return;
-            const std::vector<std::string> failed = PlatformsThatFailed(state->Messages());
-            std::string waitingOn;
-            for (const std::string &loaded : LoadedPlatforms()) {
-                const bool gone =
-                    std::any_of(failed.begin(), failed.end(), [&loaded](const std::string &name) {
-                        return name == loaded || (IsWayland(name) && IsWayland(loaded));
-                    });
-                if (!gone)
-                    waitingOn = loaded;
-            }
-            state->Fail(StartFailure::NoAnswer, waitingOn);
+    state->previous = qInstallMessageHandler(&State::Hold);
+    // No thread to spare: Qt waits on a silent display as long as it waits, as for any program.
+    state->timing = pthread_create(&state->timer, nullptr, &State::TimeUp, state.get()) == 0;
+}
+
+void *StartupWatch::State::TimeUp(void *watch)
+{
+    State &state = *static_cast<State *>(watch);
+    std::unique_lock lock(state.mutex);
+    const auto limit = state.started + std::chrono::seconds(WaitLimitSeconds);
+    if (state.openedOrTimeUp.wait_until(lock, limit, [&state] { return state.opened; }))
+        return nullptr;
+    // Once Qt has named its platform, it is connected: what keeps it now is not a display.
+    if (!QGuiApplication::platformName().isEmpty())
+        return nullptr;
+    const std::vector<std::string> failed = PlatformsThatFailed(state.Messages());
+    std::string waitingOn;
+    for (const std::string &loaded : LoadedPlatforms()) {
+        const bool gone = std::any_of(failed.begin(), failed.end(), [&loaded](const std::string &name) {
+            return name == loaded || (IsWayland(name) && IsWayland(loaded));
         });
-    } catch (const std::system_error &) {
-        // No thread to spare: Qt waits on a silent display as long as it waits, as for any program.
+        if (!gone)
+            waitingOn = loaded;
     }
+    state.Fail(StartFailure::NoAnswer, waitingOn);
 }
 
 void StartupWatch::State::StopTimer()
@@ -440,8 +443,9 @@ void StartupWatch::State::StopTimer()
         opened = true;
         openedOrTimeUp.notify_one();
     }
-    if (timer.joinable())
-        timer.join();
+    if (timing)
+        pthread_join(timer, nullptr);
+    timing = false;
 }
 
 StartupWatch::~StartupWatch()
@@ -451,7 +455,7 @@ StartupWatch::~StartupWatch()
         const std::lock_guard lock(state->mutex);
         state->GiveBack();
     }
-    watched = nullptr;
+    State::watched = nullptr;
 }
 
 void StartupWatch::Opened()
