@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Devinor developers
 // SPDX-License-Identifier: MIT
-// Starts a window as the game does and reports, once its first frame is on screen, how long
-// that took since the benchmark spawned it and the process's peak memory so far.
+// Starts a window as the game does (the watch on Qt's start included) and reports, once its
+// first frame is on screen, how long that took since the benchmark spawned it and the
+// process's peak memory so far.
 // Usage: startup_probe_<kind> <spawn time in steady-clock nanoseconds>
 #include <QApplication>
 #include <QTimer>
@@ -12,9 +13,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #ifdef PROBE_DEVINOR
 #include "app/program.h"
+#include "app/startupwatch.h"
 #include "window/tform1.h"
 using namespace devinor::app;
 using devinor::window::TForm1;
@@ -63,8 +66,13 @@ int main(int argc, char *argv[])
 {
     const long long spawnNs = argc > 1 ? std::atoll(argv[1]) : 0;
     int qtArgc = 1;
+#ifdef PROBE_DEVINOR
+    std::optional<StartupWatch> watch(std::in_place);
+#endif
     QApplication application(qtArgc, argv);
 #ifdef PROBE_DEVINOR
+    watch->Opened();
+    watch.reset();
     SetUpApplication();
     TForm1 window;
     CompleteSetUpOnceShown(&window);
