@@ -11,4 +11,11 @@ namespace devinor::app {
 // always neither, the window manager's rules applying). Set before the window is first shown.
 Qt::WindowStates RequestedShowState();
 
+// The first state a Windows start-up show value asks for (the wShowWindow of the start-up
+// information, numbered as Windows numbers its SW_ values: a shortcut's "Run: Minimised" sends
+// SW_SHOWMINNOACTIVE, `start /max` SW_SHOWMAXIMIZED): every way of minimising opens the window
+// minimised, SW_SHOWMAXIMIZED maximised, and the rest (hidden included: a game nobody could
+// see or reach is of no use) as designed.
+Qt::WindowStates ShowStateFor(unsigned showValue);
+
 } // namespace devinor::app

@@ -15,17 +15,7 @@ Qt::WindowStates RequestedShowState()
     GetStartupInfoW(&startup);
     if (!(startup.dwFlags & STARTF_USESHOWWINDOW))
         return Qt::WindowNoState;
-    switch (startup.wShowWindow) {
-    case SW_SHOWMAXIMIZED: // also SW_MAXIMIZE
-        return Qt::WindowMaximized;
-    case SW_SHOWMINIMIZED:
-    case SW_MINIMIZE:
-    case SW_SHOWMINNOACTIVE:
-    case SW_FORCEMINIMIZE:
-        return Qt::WindowMinimized;
-    default:
-        return Qt::WindowNoState;
-    }
+    return ShowStateFor(startup.wShowWindow);
 }
 
 } // namespace devinor::app
