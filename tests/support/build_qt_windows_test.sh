@@ -30,18 +30,18 @@ export FAKE_LOG=$work/fake.log FAKE_FREE_FILE=$work/free
 tree=$work/apt
 mkdir -p "$tree/etc/apt/sources.list.d" "$tree/etc/apt/apt.conf.d" "$tree/etc/apt/preferences.d" "$tree/lists"
 cat >"$tree/etc/apt/sources.list" <<'EOF'
-deb [arch=amd64 signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian bookworm main # the archive
-# deb http://deb.debian.org/debian bookworm-proposed-updates main
+deb [arch=amd64 signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://archive.example.org/debian bookworm main # the archive
+# deb http://archive.example.org/debian bookworm-proposed-updates main
 EOF
 cat >"$tree/etc/apt/sources.list.d/more.sources" <<'EOF'
 Types: deb deb-src
-URIs: http://deb.debian.org/debian-security
+URIs: http://archive.example.org/debian-security
 Suites: bookworm-security
 Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 
 Types: deb
-URIs: http://deb.debian.org/debian
+URIs: http://archive.example.org/debian
 Suites: bookworm-backports
 Components: main contrib
 Enabled: no
@@ -109,8 +109,8 @@ prefix=$(tail -n1 "$work/out.one")
 [[ $prefix == "$work/one/devinor/qt-"*-windows-* && -f $prefix/.complete ]] ||
   fail "no Qt in the cache: $(cat "$work/out.one")"
 keyring=/usr/share/keyrings/debian-archive-keyring.gpg
-expected="deb-src [signed-by=$keyring] http://deb.debian.org/debian-security/ bookworm-security main
-deb-src [signed-by=$keyring] http://deb.debian.org/debian/ bookworm main"
+expected="deb-src [signed-by=$keyring] http://archive.example.org/debian-security/ bookworm-security main
+deb-src [signed-by=$keyring] http://archive.example.org/debian/ bookworm main"
 [[ $(cat "$work/one/devinor/apt/sources.list") == "$expected" ]] ||
   fail "the source list is not the enabled entries' twins: $(cat "$work/one/devinor/apt/sources.list")"
 grep -q "^configure .*-DQT_HOST_PATH_CMAKE_DIR=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake" "$FAKE_LOG" ||
