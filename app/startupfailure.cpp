@@ -226,16 +226,6 @@ std::string WaylandCause(const StartFailure &failure, const std::vector<const Qt
            + (qt.empty() ? "" : ": " + qt);
 }
 
-bool IsX(std::string_view platform)
-{
-    return platform == "xcb";
-}
-
-bool IsWayland(std::string_view platform)
-{
-    return platform.starts_with("wayland");
-}
-
 // Qt finds its plugins and connects with descriptors of its own: with one left at most, that is
 // what kept it from starting, whatever it said.
 bool NoDescriptorToSpare(const StartFailure &failure)
@@ -264,6 +254,16 @@ std::string Joined(const std::vector<std::string> &causes)
 }
 
 } // namespace
+
+bool IsXPlatform(std::string_view platform)
+{
+    return platform == "xcb";
+}
+
+bool IsWaylandPlatform(std::string_view platform)
+{
+    return platform.starts_with("wayland");
+}
 
 std::vector<std::string> PlatformsThatFailed(const std::vector<QtMessage> &messages)
 {
@@ -323,11 +323,11 @@ std::string Explain(const StartFailure &failure)
     }
     if (failure.kind == StartFailure::NoAnswer) {
         std::string cause;
-        if (IsX(failure.platform))
+        if (IsXPlatform(failure.platform))
             cause = XCause(failure, {});
-        else if (IsWayland(failure.platform))
+        else if (IsWaylandPlatform(failure.platform))
             cause = WhereWaylandLooks(failure.environment).why;
-        if (IsWayland(failure.platform) && cause.empty())
+        if (IsWaylandPlatform(failure.platform) && cause.empty())
             cause = "the Wayland compositor at " + WhereWaylandLooks(failure.environment).where
                     + Waited(failure.waitedSeconds);
         if (cause.empty())
@@ -348,10 +348,10 @@ std::string Explain(const StartFailure &failure)
             missing.push_back("\"" + Printable(tried.name) + "\"");
             continue;
         }
-        if (IsX(tried.name)) {
+        if (IsXPlatform(tried.name)) {
             cause = XCause(failure, tried.said);
             displays = true;
-        } else if (IsWayland(tried.name)) {
+        } else if (IsWaylandPlatform(tried.name)) {
             cause = WaylandCause(failure, tried.said);
             displays = true;
         } else {

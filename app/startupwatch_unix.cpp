@@ -86,25 +86,17 @@ QtMessage::Kind KindOf(QtMsgType type)
 
 // XAUTHORITY naming what the X library would read for ever: a pipe, a socket, a folder, a
 // device other than the null device (/dev/zero never ends).
-bool WaitsForEver(const char *authority)
+bool WaitsForEver(const std::optional<std::string> &authority)
 {
+    if (!authority || authority->empty())
+        return false;
     struct stat file = {};
     struct stat null = {};
-    if (stat(authority, &file) != 0 || S_ISREG(file.st_mode))
+    if (stat(authority->c_str(), &file) != 0 || S_ISREG(file.st_mode))
         return false;
     if (S_ISCHR(file.st_mode) && stat("/dev/null", &null) == 0 && file.st_rdev == null.st_rdev)
         return false;
     return true;
-}
-
-bool IsX(const std::string &platform)
-{
-    return platform == "xcb";
-}
-
-bool IsWayland(const std::string &platform)
-{
-    return platform.starts_with("wayland");
 }
 
 // The platform plugins loaded so far, in the order loaded: "xcb", "wayland" (any of Qt's
@@ -120,7 +112,8 @@ std::vector<std::string> LoadedPlatforms()
             if (at != std::string_view::npos) {
                 std::string name(path.substr(at + folder.size()));
                 name = name.substr(0, name.find(".so"));
-                static_cast<std::vector<std::string> *>(found)->push_back(IsWayland(name) ? "wayland" : name);
+                static_cast<std::vector<std::string> *>(found)->push_back(IsWaylandPlatform(name) ? "wayland"
+                                                                                                  : name);
             }
             return 0;
         },
@@ -291,8 +284,7 @@ void StartupWatch::State::GiveBack()
 
 XAnswer StartupWatch::State::AskX()
 {
-    if (environment.xauthority && !environment.xauthority->empty()
-        && WaitsForEver(environment.xauthority->c_str()))
+    if (WaitsForEver(environment.xauthority))
         return {XAnswer::AuthorityNotAFile};
     char *host = nullptr;
     int number = 0;
@@ -355,17 +347,15 @@ void StartupWatch::State::Fail(StartFailure::Kind kind, std::string platform)
         bool x = false;
         bool wayland = false;
         for (const std::string &name : PlatformsThatFailed(failure.messages)) {
-            x = x || IsX(name);
-            wayland = wayland || IsWayland(name);
+            x = x || IsXPlatform(name);
+            wayland = wayland || IsWaylandPlatform(name);
         }
         if (x)
             failure.x = AskX();
         if (wayland)
             failure.wayland = AskWayland(environment);
-    } else if (kind == StartFailure::NoAnswer && IsX(failure.platform)) {
-        const bool authority = environment.xauthority && !environment.xauthority->empty()
-                               && WaitsForEver(environment.xauthority->c_str());
-        failure.x = {authority ? XAnswer::AuthorityNotAFile : XAnswer::Silent};
+    } else if (kind == StartFailure::NoAnswer && IsXPlatform(failure.platform)) {
+        failure.x = {WaitsForEver(environment.xauthority) ? XAnswer::AuthorityNotAFile : XAnswer::Silent};
     }
     WriteAll(playersError >= 0 ? playersError : STDERR_FILENO, Explain(failure) + "\n");
     _exit(1);
@@ -428,7 +418,7 @@ void *StartupWatch::State::TimeUp(void *watch)
     std::string waitingOn;
     for (const std::string &loaded : LoadedPlatforms()) {
         const bool gone = std::any_of(failed.begin(), failed.end(), [&loaded](const std::string &name) {
-            return name == loaded || (IsWayland(name) && IsWayland(loaded));
+            return name == loaded || (IsWaylandPlatform(name) && IsWaylandPlatform(loaded));
         });
         if (!gone)
             waitingOn = loaded;
