@@ -36,6 +36,10 @@ QFont FontOf(const QString &family, QFont::StyleHint style, int pixelHeight)
 
 const QString WindowFontFamily = QStringLiteral("MS Sans Serif");
 
+// How many echoes of the size before the fit are undone before the window manager's size is
+// taken as its last word: more than one window manager has ever been seen to send.
+constexpr int MaxEchoes = 3;
+
 // Every form alive, in the order they were made. Qt has no main window of its own: the
 // application's is the first form made that is still alive, which messages belong to.
 std::vector<TForm *> forms;
@@ -130,6 +134,7 @@ void TForm::SetBounds(int left, int top, int width, int height)
     resize(width, height);
     outerSize = QSize(width, height);
     clientSize = size();
+    staleSize = QSize();
     if (isVisible())
         frameWatch->Start();
 }
@@ -162,7 +167,24 @@ bool TForm::FitOuterSize()
         fitted = fitted.expandedTo(client->minimumSize());
     resize(fitted);
     outerSize = QSize();
+    if (fitted != clientSize) {
+        staleSize = clientSize;
+        fittedSize = fitted;
+        echoesLeft = MaxEchoes;
+    }
     return true;
+}
+
+void TForm::UndoStaleSize()
+{
+    if (staleSize.isEmpty() || size() == fittedSize)
+        return;
+    // The echo of the size before the fit, in the normal state: fitted again, as often as a
+    // window manager may echo it; a window manager that insists has the last word.
+    if (size() == staleSize && windowState() == Qt::WindowNoState && echoesLeft-- > 0)
+        resize(fittedSize);
+    else
+        staleSize = QSize();
 }
 
 bool TForm::event(QEvent *event)
@@ -173,7 +195,12 @@ bool TForm::event(QEvent *event)
         if (!outerSize.isEmpty())
             frameWatch->Start();
         break;
+    case QEvent::Resize:
+        UndoStaleSize();
+        break;
     case QEvent::WindowStateChange:
+        staleSize = QSize();
+        [[fallthrough]];
     case QEvent::WindowActivate:
         // Back from a state the desktop chose, or on screen at last: look for the frame again.
         if (!outerSize.isEmpty() && !frameWatch->Watching() && !(windowState() & Qt::WindowMinimized))

@@ -69,6 +69,10 @@ public:
     // to the window in its normal state only and never fights a choice of the desktop's or the
     // player's: a window that comes up maximised or full screen, or that someone else has
     // resized, keeps its size for good; one that comes up minimised is fitted once restored.
+    // A window manager may still echo the size the window had before the fit, having taken it
+    // from a frame drawn before the fit (Mutter does, as it maps the window): that size is
+    // the program's own, stale, and is fitted again, until the window takes any size or
+    // state of someone else's choosing.
     void SetBounds(int left, int top, int width, int height);
     // Takes the extent of the placed controls as the area that scroll bars must reach.
     void FitScrollRange();
@@ -89,10 +93,15 @@ private:
     // Fits the outer size if it can now; true once nothing is left to do (fitted, or given up
     // to a state or size that someone else chose).
     bool FitOuterSize();
+    // Fits again after a window manager's echo of the size before the fit.
+    void UndoStaleSize();
 
     QWidget *client;
     QSize outerSize;  // still to be fitted once the frame is known; empty once done
     QSize clientSize; // the client size the program set with the bounds
+    QSize staleSize;  // the client size the fit replaced, while an echo of it may still come
+    QSize fittedSize; // the client size the fit chose
+    int echoesLeft = 0;
     FrameWatch *frameWatch;
     int pixelsPerInch;
     qreal devicePixelRatio;
