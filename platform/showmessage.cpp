@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -102,8 +103,10 @@ void ShowMessage(const QString &text)
         grid->addItem(new QSpacerItem(CaptionWidth(box.windowTitle()), 0, QSizePolicy::Minimum),
                       grid->rowCount(), 0, 1, grid->columnCount());
     box.exec();
-    // Without a window manager nothing hands the keyboard back once the box is gone.
-    if (owner && owner->isVisible())
+    // Without a window manager nothing hands the keyboard back once the box is gone. A Wayland
+    // compositor always does, and there Qt's activation reads the focus window's surface, which
+    // the box that held it may have just given up: asking would crash the game.
+    if (owner && owner->isVisible() && !QGuiApplication::platformName().startsWith(u"wayland"))
         owner->activateWindow();
 }
 
