@@ -71,7 +71,7 @@ bench: deps
 	@scripts/with-xvfb $(BENCH) --benchmark_filter=Startup \
 	  --benchmark_out=$(BUILD)/bench/results-x11.json --benchmark_out_format=json
 	@echo "Start-up on Wayland:"
-	@scripts/with-xvfb scripts/with-weston $(BENCH) --benchmark_filter=Startup \
+	@scripts/with-xvfb scripts/with-wayland $(BENCH) --benchmark_filter=Startup \
 	  --benchmark_out=$(BUILD)/bench/results-wayland.json --benchmark_out_format=json
 	@echo "Start-up on Windows, under Wine:"
 	@if [ -x $(BUILD)/windows/wine-run ] && [ -f $(BUILD)/windows/bench/bare_window.exe ]; then \

@@ -188,7 +188,7 @@ opens_on_wayland() {
   wait "$pid" 2>/dev/null || true
 }
 
-on_wayland() {
+on_a_compositor() {
   local game=$1
   ln -s "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" "$XDG_RUNTIME_DIR/wayland-0"
   opens_on_wayland "Qt's default socket" -u WAYLAND_DISPLAY QT_QPA_PLATFORM=wayland "$game"
@@ -221,7 +221,7 @@ while True:
 
 main() {
   on_xvfb on_x "$1" || failed=1
-  on_xvfb on_weston on_wayland "$1" || failed=1
+  on_xvfb on_wayland on_a_compositor "$1" || failed=1
   ((failed == 0)) || fail "see above"
   echo "startup_test: the game opens where Qt opens, and says each failure's cause"
 }

@@ -10,7 +10,7 @@
 # said on standard error. wait_for runs its condition with standard output discarded.
 #
 # A part of a script that needs a display runs in a new run of the script, on that display:
-# the script puts the part in a function, calls it through on_xvfb or on_weston, puts the rest
+# the script puts the part in a function, calls it through on_xvfb or on_wayland, puts the rest
 # in a function main and ends with
 #   run_script "$@"
 # which runs main with the script's arguments, or, in a run started for a part, that part.
@@ -56,16 +56,17 @@ on_xvfb() {
   "$devinor_root/scripts/with-xvfb" "${options[@]}" "$0" --part "$@"
 }
 
-# on_weston [--scale N] FUNCTION [ARG...]: runs FUNCTION of the script as a client of a weston
-# of its own (scripts/with-weston), drawing into the current X display, at N device pixels per
-# logical pixel with --scale; returns its status.
-on_weston() {
+# on_wayland [--compositor NAME] [--scale N] FUNCTION [ARG...]: runs FUNCTION of the script as
+# a client of a Wayland compositor of its own (scripts/with-wayland: weston, mutter or kwin),
+# drawing into the current X display, at N device pixels per logical pixel with --scale;
+# returns its status.
+on_wayland() {
   local options=()
-  if [[ $1 == --scale ]]; then
-    options=(--scale "$2")
+  while [[ $1 == --compositor || $1 == --scale ]]; do
+    options+=("$1" "$2")
     shift 2
-  fi
-  "$devinor_root/scripts/with-weston" "${options[@]}" "$0" --part "$@"
+  done
+  "$devinor_root/scripts/with-wayland" "${options[@]}" "$0" --part "$@"
 }
 
 # start_openbox [RULE]: starts openbox on the current X display and returns once it manages

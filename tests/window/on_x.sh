@@ -23,7 +23,7 @@ on_display() {
     --weston=*)
       local scale=${1#--weston=}
       shift
-      on_weston --scale "$scale" "$@"
+      on_wayland --scale "$scale" "$@"
       return
       ;;
     --wm | --wm=*)

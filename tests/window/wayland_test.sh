@@ -47,7 +47,7 @@ play() {
   grep -q "wl_surface@[0-9]*\.attach" "$XDG_RUNTIME_DIR/protocol.log" || fail "nothing drawn"
 }
 
-on_display() { on_weston play "$@"; }
+on_display() { on_wayland play "$@"; }
 main() {
   on_xvfb on_display "$1"
   echo "wayland test passed"
