@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Devinor developers
+# SPDX-License-Identifier: MIT
+# The game native on Wayland under a desktop's own compositor, GNOME's Mutter or KDE's KWin,
+# nested in a virtual X server whose keyboard xdotool drives, at 1 and 2 device pixels per
+# logical pixel. In several starts in a row the window reaches its designed size and keeps it:
+# the geometry the game last gave its window, read from the protocol log, is the design's outer
+# size where the game draws its own frame (Mutter) and its client size where the compositor
+# draws it (KWin). In the first start an attempt played by keys lands in the record (read over
+# the accessibility bus), Abandon's message comes and goes by Enter; Quitter ends every start
+# with status 0.
+# Usage: desktops_test.sh GAME mutter|kwin
+set -euo pipefail
+# shellcheck source=tests/support/desktop.sh
+source "$(dirname "$0")/../support/desktop.sh"
+
+starts=3
+
+protocol() { echo "$XDG_RUNTIME_DIR/protocol.log"; }
+log() { grep -E "configure\(|set_window_geometry|set_title|wl_keyboard@[0-9]*\.(enter|leave)|get_toplevel|destroy" "$(protocol)" | tail -n 20; }
+entered_at_least() { [[ -f $(protocol) ]] && (($(grep -c "wl_keyboard@[0-9]*\.enter(" "$(protocol)") >= $1)); }
+wait_keyboard() { wait_for 20 entered_at_least "$1" || fail "$2: the keyboard never came to the game (entry $1): $(log)"; }
+
+# The size the game last gave its main window, as "W x H".
+main_geometry() {
+  local toplevel surface
+  toplevel=$(grep -o 'xdg_toplevel@[0-9]*\.set_title("Devinor")' "$(protocol)" | head -n 1 | cut -d. -f1) || return 1
+  surface=$(grep -o "xdg_surface@[0-9]*\.get_toplevel(new id $toplevel)" "$(protocol)" | head -n 1 | cut -d. -f1) || return 1
+  grep -o "$surface\.set_window_geometry(0, 0, [0-9]*, [0-9]*)" "$(protocol)" | tail -n 1 |
+    sed -E 's/.*\(0, 0, ([0-9]+), ([0-9]+)\)/\1 x \2/'
+}
+has_geometry() { [[ $(main_geometry) == "$1" ]]; }
+
+# The record holds the line given, read over the accessibility bus.
+record_holds() {
+  /usr/bin/python3 - "$1" <<'PY'
+import sys, warnings
+import gi
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi
+warnings.simplefilter("ignore", DeprecationWarning)
+def descendants(node):
+    for i in range(node.get_child_count()):
+        child = node.get_child_at_index(i)
+        if child is not None:
+            yield child
+            yield from descendants(child)
+desktop = Atspi.get_desktop(0)
+for app in (desktop.get_child_at_index(i) for i in range(desktop.get_child_count())):
+    if app is None or app.get_name() != "devinor":
+        continue
+    for node in descendants(app):
+        if node.get_role_name() == "text" and node.get_name() == "Historique des propositions":
+            if sys.argv[1] in node.get_text(0, node.get_character_count()):
+                sys.exit(0)
+sys.exit(1)
+PY
+}
+
+# start GAME N EXPECTED: the game's Nth start; a whole game in the first.
+start() {
+  local game=$1 n=$2 expected=$3 pid status=0
+  WAYLAND_DEBUG=client "$game" 2>"$(protocol)" &
+  pid=$!
+  wait_keyboard 1 "start $n"
+  wait_for 10 has_geometry "$expected" ||
+    fail "start $n: the window is $(main_geometry), not $expected: $(log)"
+  if ((n == 1)); then
+    xdotool key Return # Validation: attempt 1
+    wait_for 10 record_holds "  1: 1  1  1  1  1  1" || fail "the attempt is not in the record"
+    xdotool key Tab Tab Tab Tab Tab Tab Tab Tab Tab Return # Abandon
+    wait_keyboard 2 "the message"
+    xdotool key Return # OK
+    wait_keyboard 3 "back from the message"
+    xdotool key Tab Tab Tab Return # Historique, Validation, Quitter
+  else
+    xdotool key Tab Return # Quitter
+  fi
+  wait_for 10 ended "$pid" || { kill "$pid"; fail "start $n: still running after Quitter: $(log)"; }
+  wait "$pid" || status=$?
+  ((status == 0)) || fail "start $n: exit status $status: $(log)"
+  has_geometry "$expected" || fail "start $n: the window ended at $(main_geometry), not $expected: $(log)"
+}
+
+play() {
+  local game=$1 expected=$2 n
+  "$devinor_root/tests/window/with_accessibility.sh" true
+  for ((n = 1; n <= starts; ++n)); do
+    start "$game" "$n" "$expected"
+  done
+}
+
+# The window's designed outer size is 476 x 480 design pixels: at a scale of 2 a design pixel
+# is 1.6 device pixels (192 pixels per inch over 120), 0.8 logical pixels, so 381 x 384. Where
+# the game draws its frame (Mutter), that is its outer size, but for the frame Qt draws at 2,
+# thicker than the design's: the window grows by the difference to hold its controls whole.
+# Where the compositor draws the frame (KWin), the client area is the design's size: the best
+# a client told nothing of its frame can do.
+main() {
+  local game=$1 compositor=$2 grown
+  case $compositor in
+    mutter) grown="381 x 386" ;;
+    kwin) grown="381 x 384" ;;
+    *) fail "no compositor named $compositor" ;;
+  esac
+  on_xvfb on_wayland --compositor "$compositor" play "$game" "476 x 480"
+  on_xvfb -s 2048x1536 on_wayland --compositor "$compositor" --scale 2 play "$game" "$grown"
+  echo "desktops test passed on $compositor"
+}
+
+run_script "$@"
