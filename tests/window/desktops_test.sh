@@ -7,8 +7,9 @@
 # the geometry the game last gave its window, read from the protocol log, is the design's outer
 # size where the game draws its own frame (Mutter) and its client size where the compositor
 # draws it (KWin). In the first start an attempt played by keys lands in the record (read over
-# the accessibility bus), Abandon's message comes and goes by Enter; Quitter ends every start
-# with status 0.
+# the accessibility bus), Abandon's message comes and goes by Enter; in the second the
+# desktop's key maximises the window and that size stays; Quitter ends every start with
+# status 0.
 # Usage: desktops_test.sh GAME mutter|kwin
 set -euo pipefail
 # shellcheck source=tests/support/desktop.sh
@@ -30,6 +31,8 @@ main_geometry() {
     sed -E 's/.*\(0, 0, ([0-9]+), ([0-9]+)\)/\1 x \2/'
 }
 has_geometry() { [[ $(main_geometry) == "$1" ]]; }
+# The game's window spans the screen's width (1024 logical pixels, its frame included or not).
+maximised() { [[ $(main_geometry) == 1024\ x* ]]; }
 
 # The record holds the line given, read over the accessibility bus.
 record_holds() {
@@ -74,6 +77,12 @@ start() {
     wait_keyboard 3 "back from the message"
     xdotool key Tab Tab Tab Return # Historique, Validation, Quitter
   else
+    if ((n == 2)); then
+      # The desktop's own key maximises the window: that size wins over the fit.
+      xdotool key "$maximise"
+      wait_for 10 maximised || fail "start $n: not maximised by $maximise: $(log)"
+      expected=$(main_geometry)
+    fi
     xdotool key Tab Return # Quitter
   fi
   wait_for 10 ended "$pid" || { kill "$pid"; fail "start $n: still running after Quitter: $(log)"; }
@@ -98,11 +107,14 @@ play() {
 # a client told nothing of its frame can do.
 main() {
   local game=$1 compositor=$2 grown
+  # The key that maximises a window, as each desktop sets it; read by the parts.
+  local maximise
   case $compositor in
-    mutter) grown="381 x 386" ;;
-    kwin) grown="381 x 384" ;;
+    mutter) grown="381 x 386" maximise=alt+F10 ;;
+    kwin) grown="381 x 384" maximise=super+Prior ;;
     *) fail "no compositor named $compositor" ;;
   esac
+  export maximise
   on_xvfb on_wayland --compositor "$compositor" play "$game" "476 x 480"
   on_xvfb -s 2048x1536 on_wayland --compositor "$compositor" --scale 2 play "$game" "$grown"
   echo "desktops test passed on $compositor"
