@@ -6,8 +6,9 @@
 # - it opens at 276,117 with its outer size, 476 x 480, frame included; one attempt typed by
 #   real keys gives its line in the record, read back through the clipboard; Quitter ends it
 #   with status 0;
-# - started as `start /max` asks, it opens maximised; as `start /min` asks, minimised, and it
-#   can be restored, with its outer size;
+# - started as `start /max` asks, it opens maximised; as `start /min` asks, or as a shortcut
+#   set to "Run: Minimised" starts it (the show value 7, SW_SHOWMINNOACTIVE, which `start /min`
+#   never sends: SHORTCUTSTART sends it), minimised, and it can be restored, with its outer size;
 # - under Windows' display scaling of 120 dpi (Wine's LogPixels), the window is its design,
 #   476 x 480 at 276,117; at 144 dpi, the design grown by 1.2, 571 x 576, at the same place.
 # Wine draws the Windows frame itself (its X11 driver's Decorated=N), so that the X window is
@@ -15,7 +16,7 @@
 # side and bottom borders, 4 pixels, for the invisible resize borders of Windows 10 and later,
 # outside the outer size; Wine draws them, so the X window stands 4 pixels further left and is
 # 8 pixels wider and 4 taller than the outer size: 484 x 484 at 272,117.
-# Usage: windows_test.sh ZIP WINE...
+# Usage: windows_test.sh ZIP SHORTCUTSTART WINE...
 set -euo pipefail
 # shellcheck source=tests/support/desktop.sh
 source "$(dirname "$0")/../support/desktop.sh"
@@ -39,8 +40,8 @@ is_normal() { ! is_iconic "$1" && ! has_state "$1" _NET_WM_STATE_MAXIMIZED_HORZ;
 record_line() { xclip -o -selection clipboard 2>/dev/null | grep -qE '^  1: 1  2  3  4  5  6  +[0-6] noir\(s\) et [0-6] blanc\(s\)'; }
 
 on_display() {
-  local zip=$1 exe game window starter status dpi width height
-  shift
+  local zip=$1 shortcut_start=$2 exe game window starter status dpi width height show
+  shift 2
   local wine=("$@")
   start_openbox
 
@@ -79,21 +80,27 @@ on_display() {
   wine_keys alt+F4
   wait "$game" || fail "the game started maximised did not end with status 0 on Alt+F4"
 
-  "${wine[@]}" start /wait /min /unix "$exe" &
-  starter=$!
-  wait_for 30 mapped_window || fail "the game's window did not appear under start /min"
-  window=$(mapped_window)
-  wait_for 10 is_iconic "$window" || fail "start /min did not open the window minimised"
-
-  xdotool windowactivate --sync "$window"
-  # Restored: under Wine with openbox, the window manager places it anew (centred, as any bare
-  # Win32 window started minimised), and it keeps its outer size (see the README); on Windows
-  # it takes its place and outer size again.
-  wait_for 10 is_normal "$window" || fail "the window started minimised could not be restored"
   has_outer_size() { [[ $(geometry "$window" | cut -d' ' -f3-) == "${placed#* * }" ]]; }
-  wait_for 10 has_outer_size || fail "restored, the window is not ${placed#* * } (it is $(geometry "$window"))"
-  wine_keys alt+F4
-  wait "$starter" || fail "the game started minimised did not end with status 0 on Alt+F4"
+  for show in "start /min" "a shortcut set to Run: Minimised"; do
+    if [[ $show == start* ]]; then
+      "${wine[@]}" start /wait /min /unix "$exe" &
+    else
+      "${wine[@]}" "$shortcut_start" 7 "$("${wine[@]}" winepath -w "$exe" 2>/dev/null)" &
+    fi
+    starter=$!
+    wait_for 30 mapped_window || fail "the game's window did not appear under $show"
+    window=$(mapped_window)
+    wait_for 10 is_iconic "$window" || fail "$show did not open the window minimised"
+
+    xdotool windowactivate --sync "$window"
+    # Restored: under Wine with openbox, the window manager places it anew (centred, as any
+    # bare Win32 window started minimised), and it keeps its outer size (see the README); on
+    # Windows it takes its place and outer size again.
+    wait_for 10 is_normal "$window" || fail "the window started by $show could not be restored"
+    wait_for 10 has_outer_size || fail "restored, the window is not ${placed#* * } (it is $(geometry "$window"))"
+    wine_keys alt+F4
+    wait "$starter" || fail "the game started by $show did not end with status 0 on Alt+F4"
+  done
 
   # --- Windows' display scaling: the design at 120 dpi, grown by dpi / 120 above.
   for dpi in 120 144; do
@@ -123,7 +130,7 @@ on_display() {
 
 main() {
   on_xvfb -s 1280x1024 on_display "$@"
-  echo "windows_test: played, quit, maximised, minimised and restored, scaled at 120 and 144 dpi"
+  echo "windows_test: played, quit, maximised, minimised by start /min and a shortcut and restored, scaled at 120 and 144 dpi"
 }
 
 run_script "$@"
