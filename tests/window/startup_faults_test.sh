@@ -107,8 +107,15 @@ PY
   kill $proxy 2>/dev/null || true
 
   # --- A list of platforms, as some sessions export it: the first reachable one is taken.
+  # Qt's wayland-egl plugin, when it cannot start and Qt goes on to the next platform, leaves
+  # 32 bytes of its own behind, in a stack that names no function of it (it has no symbols):
+  # under the sanitizers, that one start alone is not checked for leaks; the others, which run
+  # the same code of ours, are.
+  local leaks
   for platforms in 'wayland;xcb' 'wayland-egl;xcb' 'wayland:foo=1;xcb:bar'; do
-    env -u WAYLAND_DISPLAY QT_QPA_PLATFORM="$platforms" "$game" 2>/dev/null &
+    leaks=${ASAN_OPTIONS:-}
+    [[ $platforms != wayland-egl* ]] || leaks=${leaks:+$leaks:}detect_leaks=0
+    env -u WAYLAND_DISPLAY ASAN_OPTIONS="$leaks" QT_QPA_PLATFORM="$platforms" "$game" 2>/dev/null &
     quit_game $! || problem "the game did not quit cleanly with QT_QPA_PLATFORM='$platforms' and X at hand"
   done
 
