@@ -87,7 +87,8 @@ start() {
   fi
   wait_for 10 ended "$pid" || { kill "$pid"; fail "start $n: still running after Quitter: $(log)"; }
   wait "$pid" || status=$?
-  ((status == 0)) || fail "start $n: exit status $status: $(log)"
+  ((status == 0)) || fail "start $n: exit status $status: $(log)
+$(grep -v '^\[' "$(protocol)" | tail -n 60)"
   has_geometry "$expected" || fail "start $n: the window ended at $(main_geometry), not $expected: $(log)"
 }
 
