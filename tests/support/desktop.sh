@@ -126,14 +126,34 @@ unpacked_game() {
   echo "$exe"
 }
 
-# wine_keys KEY...: types the keys one at a time into the focused window, as a player does:
-# Wine's X11 driver drops keys that come closer than 50 ms (xdotool waits half its delay after
-# a key's press and half after its release).
+# wine_keys KEY...: types the keys one at a time into the focused window, as a player does, each
+# once the one before has taken effect: the focused window looks different (more than a text
+# cursor's blink), or has gone, or the file named by $wine_keys_log (a record the test keeps, if
+# any) has grown; 10 s at most, for a key whose effect shows nowhere. Wine's X11 driver drops a
+# key that comes too close to the one before (under 50 ms), which a loaded machine would
+# otherwise make happen.
 wine_keys() {
-  local key
+  local key window before=$HOME/.wine-keys-before.png logged
   for key in "$@"; do
+    window=$(xdotool getwindowfocus 2>/dev/null) || window=
+    [[ -n $window ]] && import -silent -window "$window" "$before" 2>/dev/null || window=
+    logged=$(stat -c %s "${wine_keys_log:-/dev/null}" 2>/dev/null) || logged=0
     xdotool key --clearmodifiers --delay 100 "$key"
+    wait_for 10 key_took_effect "$window" "$before" "$logged" || true
   done
+}
+
+# key_took_effect WINDOW PICTURE LOGGED: see wine_keys.
+key_took_effect() {
+  local now=$HOME/.wine-keys-now.png differ
+  if [[ -n ${wine_keys_log:-} ]] && (($(stat -c %s "$wine_keys_log" 2>/dev/null || echo 0) > $3)); then
+    return 0
+  fi
+  [[ -n $1 ]] || return 1
+  import -silent -window "$1" "$now" 2>/dev/null || return 0 # the window has gone
+  # The count of pixels that differ, which ImageMagick may write in exponent form.
+  differ=$(compare -metric AE "$2" "$now" null: 2>&1) || true
+  awk -v differ="$differ" 'BEGIN { exit !(differ + 0 > 30) }' </dev/null
 }
 
 # own_processes NAME: the ids of the running processes named NAME that this test started,

@@ -121,6 +121,8 @@ on_display() {
   cp "$recorder" "$system32/uiautomationcore.dll"
   record=$HOME/.wine/drive_c/uia-record.txt
   rm -f "$record"
+  # A key whose only effect is news for a screen reader has taken effect once it is recorded.
+  wine_keys_log=$record
 
   WINEDLLOVERRIDES=uiautomationcore=n "${wine[@]}" "$exe" &
   game=$!

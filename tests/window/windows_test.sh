@@ -37,6 +37,10 @@ has_geometry() { [[ $(geometry "$1") == "$2" ]]; }
 has_state() { xprop -id "$1" _NET_WM_STATE | grep -q "$2"; }
 is_iconic() { xprop -id "$1" WM_STATE | grep -q "Iconic"; }
 is_normal() { ! is_iconic "$1" && ! has_state "$1" _NET_WM_STATE_MAXIMIZED_HORZ; }
+copied_line() {
+  xdotool key --clearmodifiers ctrl+c
+  wait_for 1 record_line
+}
 record_line() { xclip -o -selection clipboard 2>/dev/null | grep -qE '^  1: 1  2  3  4  5  6  +[0-6] noir\(s\) et [0-6] blanc\(s\)'; }
 
 on_display() {
@@ -60,9 +64,10 @@ on_display() {
   # Validation has the focus: two tabs reach Pion1, each next one selects its box's text.
   wine_keys Tab Tab 1 Tab 2 Tab 3 Tab 4 Tab 5 Tab 6
   wine_keys shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab space
-  # From Validation, ten tabs reach the record.
-  wine_keys Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab ctrl+a ctrl+c
-  wait_for 10 record_line ||
+  # From Validation, ten tabs reach the record; its text is copied until the copy holds it (a
+  # copy shows nowhere on screen, and taking it again changes nothing).
+  wine_keys Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab ctrl+a
+  wait_for 10 copied_line ||
     fail "the record holds no line for 1 2 3 4 5 6: '$(xclip -o -selection clipboard 2>/dev/null)'"
   # Tab leaves the record for Validation, the next one reaches Quitter.
   wine_keys Tab Tab space
