@@ -4,7 +4,7 @@
 # The game native on Wayland under a desktop's own compositor, GNOME's Mutter or KDE's KWin,
 # nested in a virtual X server whose keyboard xdotool drives, at 1 and 2 device pixels per
 # logical pixel. In several starts in a row the window reaches its designed size and keeps it:
-# the geometry the game last gave its window, read from the protocol log, is the design's outer
+# the size the game last drew its window at, read from the protocol log, is the design's outer
 # size where the game draws its own frame (Mutter) and its client size where the compositor
 # draws it (KWin). In the first start an attempt played by keys lands in the record (read over
 # the accessibility bus), Abandon's message comes and goes by Enter; in the second the
@@ -16,23 +16,40 @@ set -euo pipefail
 source "$(dirname "$0")/../support/desktop.sh"
 
 starts=3
+# The compositor's device pixels per logical pixel, set by each part.
+scale=1
 
 protocol() { echo "$XDG_RUNTIME_DIR/protocol.log"; }
 log() { grep -E "configure\(|set_window_geometry|set_title|wl_keyboard@[0-9]*\.(enter|leave)|get_toplevel|destroy" "$(protocol)" | tail -n 20; }
 entered_at_least() { [[ -f $(protocol) ]] && (($(grep -c "wl_keyboard@[0-9]*\.enter(" "$(protocol)") >= $1)); }
 wait_keyboard() { wait_for 20 entered_at_least "$1" || fail "$2: the keyboard never came to the game (entry $1): $(log)"; }
 
-# The size the game last gave its main window, as "W x H".
-main_geometry() {
-  local toplevel surface
-  toplevel=$(grep -o 'xdg_toplevel@[0-9]*\.set_title("Devinor")' "$(protocol)" | head -n 1 | cut -d. -f1) || return 1
-  surface=$(grep -o "xdg_surface@[0-9]*\.get_toplevel(new id $toplevel)" "$(protocol)" | head -n 1 | cut -d. -f1) || return 1
-  grep -o "$surface\.set_window_geometry(0, 0, [0-9]*, [0-9]*)" "$(protocol)" | tail -n 1 |
-    sed -E 's/.*\(0, 0, ([0-9]+), ([0-9]+)\)/\1 x \2/'
+# The size the game last drew its main window at, in logical pixels, as "W x H": the size of the
+# last buffer attached to the window's surface, over the compositor's scale ($scale). The
+# buffer, not the window geometry the game declares: Qt 6.4 leaves that out of a resize that
+# comes while a frame it asked for is late (under load), though it draws the new size.
+main_size() {
+  awk -v scale="$scale" '
+    !toplevel && /xdg_toplevel@[0-9]+\.set_title\("Devinor"\)/ {
+      match($0, /xdg_toplevel@[0-9]+/); toplevel = substr($0, RSTART, RLENGTH) }
+    /get_xdg_surface\(new id xdg_surface@[0-9]+, wl_surface@[0-9]+\)/ {
+      match($0, /xdg_surface@[0-9]+/); xdg = substr($0, RSTART, RLENGTH)
+      match($0, /wl_surface@[0-9]+\)/); surface_of[xdg] = substr($0, RSTART, RLENGTH - 1) }
+    /get_toplevel\(new id xdg_toplevel@[0-9]+\)/ {
+      match($0, /xdg_surface@[0-9]+/); xdg = substr($0, RSTART, RLENGTH)
+      match($0, /new id xdg_toplevel@[0-9]+/); surface_of_toplevel[substr($0, RSTART + 7, RLENGTH - 7)] = surface_of[xdg] }
+    /create_buffer\(new id wl_buffer@[0-9]+, / {
+      split($0, f, /[(,)]/); match($0, /wl_buffer@[0-9]+/)
+      size[substr($0, RSTART, RLENGTH)] = (f[4] / scale) " x " (f[5] / scale) }
+    /-> wl_surface@[0-9]+\.attach\(wl_buffer@[0-9]+/ {
+      match($0, /wl_surface@[0-9]+/); surface = substr($0, RSTART, RLENGTH)
+      match($0, /wl_buffer@[0-9]+/)
+      if (toplevel && surface == surface_of_toplevel[toplevel]) drawn = size[substr($0, RSTART, RLENGTH)] }
+    END { if (drawn == "") exit 1; print drawn }' "$(protocol)"
 }
-has_geometry() { [[ $(main_geometry) == "$1" ]]; }
+has_size() { [[ $(main_size) == "$1" ]]; }
 # The game's window spans the screen's width (1024 logical pixels, its frame included or not).
-maximised() { [[ $(main_geometry) == 1024\ x* ]]; }
+maximised() { [[ $(main_size) == 1024\ x* ]]; }
 
 # The record holds the line given, read over the accessibility bus.
 record_holds() {
@@ -66,8 +83,8 @@ start() {
   WAYLAND_DEBUG=client "$game" 2>"$(protocol)" &
   pid=$!
   wait_keyboard 1 "start $n"
-  wait_for 10 has_geometry "$expected" ||
-    fail "start $n: the window is $(main_geometry), not $expected: $(log)"
+  wait_for 10 has_size "$expected" ||
+    fail "start $n: the window is $(main_size), not $expected: $(log)"
   if ((n == 1)); then
     xdotool key Return # Validation: attempt 1
     wait_for 10 record_holds "  1: 1  1  1  1  1  1" || fail "the attempt is not in the record"
@@ -81,7 +98,7 @@ start() {
       # The desktop's own key maximises the window: that size wins over the fit.
       xdotool key "$maximise"
       wait_for 10 maximised || fail "start $n: not maximised by $maximise: $(log)"
-      expected=$(main_geometry)
+      expected=$(main_size)
     fi
     xdotool key Tab Return # Quitter
   fi
@@ -89,11 +106,12 @@ start() {
   wait "$pid" || status=$?
   ((status == 0)) || fail "start $n: exit status $status: $(log)
 $(grep -v '^\[' "$(protocol)" | tail -n 60)"
-  has_geometry "$expected" || fail "start $n: the window ended at $(main_geometry), not $expected: $(log)"
+  has_size "$expected" || fail "start $n: the window ended at $(main_size), not $expected: $(log)"
 }
 
 play() {
   local game=$1 expected=$2 n
+  scale=$3
   "$devinor_root/tests/window/with_accessibility.sh" true
   for ((n = 1; n <= starts; ++n)); do
     start "$game" "$n" "$expected"
@@ -116,8 +134,8 @@ main() {
     *) fail "no compositor named $compositor" ;;
   esac
   export maximise
-  on_xvfb on_wayland --compositor "$compositor" play "$game" "476 x 480"
-  on_xvfb -s 2048x1536 on_wayland --compositor "$compositor" --scale 2 play "$game" "$grown"
+  on_xvfb on_wayland --compositor "$compositor" play "$game" "476 x 480" 1
+  on_xvfb -s 2048x1536 on_wayland --compositor "$compositor" --scale 2 play "$game" "$grown" 2
   echo "desktops test passed on $compositor"
 }
 
