@@ -136,12 +136,17 @@ wine_keys() {
   local key window before=$HOME/.wine-keys-before.png logged
   for key in "$@"; do
     window=$(xdotool getwindowfocus 2>/dev/null) || window=
-    [[ -n $window ]] && import -silent -window "$window" "$before" 2>/dev/null || window=
+    [[ -n $window ]] && picture "$window" "$before" || window=
     logged=$(stat -c %s "${wine_keys_log:-/dev/null}" 2>/dev/null) || logged=0
     xdotool key --clearmodifiers --delay 100 "$key"
     wait_for 10 key_took_effect "$window" "$before" "$logged" || true
   done
 }
+
+# picture WINDOW FILE: what WINDOW shows, in FILE; fails when the window has gone. (import, given
+# a window that no longer exists, waits for the user to click one: the window is looked for
+# first, and import given 5 s for one that goes meanwhile.)
+picture() { xwininfo -id "$1" >/dev/null 2>&1 && timeout 5 import -silent -window "$1" "$2" 2>/dev/null; }
 
 # key_took_effect WINDOW PICTURE LOGGED: see wine_keys.
 key_took_effect() {
@@ -150,7 +155,7 @@ key_took_effect() {
     return 0
   fi
   [[ -n $1 ]] || return 1
-  import -silent -window "$1" "$now" 2>/dev/null || return 0 # the window has gone
+  picture "$1" "$now" || return 0 # the window has gone
   # The count of pixels that differ, which ImageMagick may write in exponent form.
   differ=$(compare -metric AE "$2" "$now" null: 2>&1) || true
   awk -v differ="$differ" 'BEGIN { exit !(differ + 0 > 30) }' </dev/null
