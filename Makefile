@@ -47,8 +47,9 @@ chroot-package:
 screenshot: build
 	@scripts/screenshot $(BUILD)/devinor
 
-# The whole suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer: any report
-# of either, and any leak of our own code, fails it.
+# The whole suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer, every test
+# that runs the game's code (the package and tooling tests run none that this build compiles):
+# any report of either, and any leak of our own code, fails it.
 SANITIZE_ENV = \
   ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_init_order=1 \
   LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_suppressions=0 \
