@@ -5,7 +5,7 @@
 #include "app/showstate.h"
 #include "app/standardstreams.h"
 #include "app/startupwatch.h"
-#include "platform/tform.h"
+#include "controls/tform.h"
 #include "window/tform1.h"
 
 #include <QApplication>
@@ -20,7 +20,7 @@ int main(int argc, char *argv[])
     char name[] = "devinor";
     char *programOnly[] = {argc > 0 && argv[0] ? argv[0] : name, nullptr};
     int programOnlyCount = 1;
-    devinor::platform::TForm::KeepScalingToWholePixels();
+    devinor::controls::TForm::KeepScalingToWholePixels();
     const auto application = [&] {
         devinor::app::StartupWatch watch;
         const devinor::app::GtkKeptOffTheAccessibilityBus keptOff;

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 // The attempt turn and a keystroke in the record, through the real window, with the record
 // already holding 10, 1 000 or 10 000 lines: their cost must not grow with the record.
-#include "platform/tbutton.h"
-#include "platform/tmemo.h"
+#include "controls/tbutton.h"
+#include "controls/tmemo.h"
 #include "rules/codesource.h"
 #include "rules/recordline.h"
 #include "window/tform1.h"
@@ -16,7 +16,7 @@
 #include <benchmark/benchmark.h>
 
 using namespace devinor::rules;
-using namespace devinor::platform;
+using namespace devinor::controls;
 using namespace devinor::window;
 
 namespace {

@@ -3,14 +3,14 @@
 // Feeds arbitrary UTF-16 text to the peg box's reader and its correction on leaving. Beyond
 // what the sanitizers catch, a number read must read back the same once written in decimal,
 // and leaving a box with bounds 1..7 either keeps the text or writes one of the bounds.
-#include "platform/wholenumber.h"
+#include "controls/wholenumber.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
-using namespace devinor::platform;
+using namespace devinor::controls;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {

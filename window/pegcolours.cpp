@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "window/pegcolours.h"
 
-#include "platform/tspinedit.h"
-#include "platform/wholenumber.h"
+#include "controls/tspinedit.h"
+#include "controls/wholenumber.h"
 
 #include <array>
 #include <cmath>
@@ -48,7 +48,7 @@ double ContrastRatio(const QColor &a, const QColor &b)
 
 std::optional<PegColour> PegColourOf(QStringView text)
 {
-    const auto number = platform::ParseWholeNumber(text);
+    const auto number = controls::ParseWholeNumber(text);
     if (!number || *number < 1 || *number > static_cast<int>(Hues.size()))
         return std::nullopt;
     const Hue &hue = Hues[static_cast<std::size_t>(*number - 1)];
@@ -65,7 +65,7 @@ QString PegColourDescription(QStringView text)
     return colour ? QStringLiteral("Couleur %1").arg(colour->name) : QStringLiteral("Aucune couleur");
 }
 
-void ShowPegColour(platform::TSpinEdit *pion)
+void ShowPegColour(controls::TSpinEdit *pion)
 {
     const auto colour = PegColourOf(pion->text());
     pion->SetTint(colour ? colour->background : QColor(), colour ? colour->text : QColor());

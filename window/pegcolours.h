@@ -8,9 +8,9 @@
 
 #include <optional>
 
-namespace devinor::platform {
+namespace devinor::controls {
 class TSpinEdit;
-} // namespace devinor::platform
+} // namespace devinor::controls
 
 namespace devinor::window {
 
@@ -35,6 +35,6 @@ QString PegColourDescription(QStringView text);
 
 // Tints a peg box with the colour its text names, or none. The number stays what is shown,
 // read and recorded.
-void ShowPegColour(platform::TSpinEdit *pion);
+void ShowPegColour(controls::TSpinEdit *pion);
 
 } // namespace devinor::window

@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: MIT
 #include "window/tform1.h"
 
-#include "platform/showmessage.h"
-#include "platform/tbutton.h"
-#include "platform/tmemo.h"
-#include "platform/tspinedit.h"
-#include "platform/voice.h"
+#include "controls/showmessage.h"
+#include "controls/tbutton.h"
+#include "controls/tmemo.h"
+#include "controls/tspinedit.h"
+#include "controls/voice.h"
 #include "window/layout.h"
 #include "window/pegcolours.h"
 
@@ -19,9 +19,9 @@
 namespace devinor::window {
 
 using namespace rules;
-using platform::TButton;
-using platform::TMemo;
-using platform::TSpinEdit;
+using controls::TButton;
+using controls::TMemo;
+using controls::TSpinEdit;
 
 TForm1::TForm1(int pixelsPerInch)
     : TForm1(nullptr, pixelsPerInch)
@@ -36,7 +36,7 @@ TForm1::TForm1(rules::CodeSource &codes, int pixelsPerInch)
 TForm1::TForm1(rules::CodeSource *codes, int pixelsPerInch)
     : TForm(pixelsPerInch)
     , codes(codes ? *codes : clockCodes)
-    , voice(new platform::Voice(this))
+    , voice(new controls::Voice(this))
 {
     setWindowTitle(DesignText(MainWindowDesign.caption));
 
@@ -58,7 +58,7 @@ TForm1::TForm1(rules::CodeSource *codes, int pixelsPerInch)
     // What screen readers hear, beyond each control's name: the peg boxes' colours, the
     // record's length, and news said on the control in use. A peg box or "Nouvelle partie"
     // taking the focus is described as itself again, whatever news was said on it before.
-    using platform::Voice;
+    using controls::Voice;
     const auto fixed = [](std::u16string_view description) {
         return [text = DesignText(description)] { return text; };
     };
@@ -231,7 +231,7 @@ void TForm1::AppendRecordLine(const std::string &line)
 
 void TForm1::ShowMessage(const std::string &text)
 {
-    platform::ShowMessage(QString::fromStdString(text));
+    controls::ShowMessage(QString::fromStdString(text));
 }
 
 } // namespace devinor::window

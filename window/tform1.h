@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/tform.h"
+#include "controls/tform.h"
 #include "rules/codesource.h"
 #include "rules/game.h"
 #include "rules/windowoperations.h"
@@ -11,19 +11,19 @@
 
 class QGroupBox;
 
-namespace devinor::platform {
+namespace devinor::controls {
 class TButton;
 class TMemo;
 class TSpinEdit;
 class Voice;
-} // namespace devinor::platform
+} // namespace devinor::controls
 
 namespace devinor::window {
 
 // The game's only window: six peg boxes, four command buttons and the record of attempts.
 // It provides the operations the rules act through, owns the game played on it and binds the
 // buttons to the commands.
-class TForm1 : public platform::TForm, public rules::WindowOperations
+class TForm1 : public controls::TForm, public rules::WindowOperations
 {
     Q_OBJECT
 
@@ -34,17 +34,17 @@ public:
     explicit TForm1(rules::CodeSource &codes, int pixelsPerInch = 0);
 
     QGroupBox *GroupBox1;
-    platform::TButton *Valid;
-    platform::TButton *Quit;
-    platform::TMemo *Result;
-    platform::TSpinEdit *Pion1;
-    platform::TSpinEdit *Pion2;
-    platform::TSpinEdit *Pion3;
-    platform::TSpinEdit *Pion4;
-    platform::TSpinEdit *Pion5;
-    platform::TSpinEdit *Pion6;
-    platform::TButton *NewPlay;
-    platform::TButton *Aband;
+    controls::TButton *Valid;
+    controls::TButton *Quit;
+    controls::TMemo *Result;
+    controls::TSpinEdit *Pion1;
+    controls::TSpinEdit *Pion2;
+    controls::TSpinEdit *Pion3;
+    controls::TSpinEdit *Pion4;
+    controls::TSpinEdit *Pion5;
+    controls::TSpinEdit *Pion6;
+    controls::TButton *NewPlay;
+    controls::TButton *Aband;
 
     // The game played in this window, from the window's creation on.
     const rules::Game &game() const { return *play; }
@@ -59,7 +59,7 @@ public:
     void LayOut();
 
     // Peg box k, from 1 to 6.
-    platform::TSpinEdit *Pion(int k) const;
+    controls::TSpinEdit *Pion(int k) const;
 
     // Describes the record for screen readers: what it holds and how many lines the current
     // game has there.
@@ -78,7 +78,7 @@ private:
     rules::CodeSource &codes;
     // Made by FormCreate, once the controls it plays on exist.
     std::optional<rules::Game> play;
-    platform::Voice *voice;
+    controls::Voice *voice;
 };
 
 } // namespace devinor::window

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "support/mainwindow.h"
 
-#include "platform/tmemo.h"
-#include "platform/tspinedit.h"
+#include "controls/tmemo.h"
+#include "controls/tspinedit.h"
 #include "support/codes.h"
 
 #include <QGuiApplication>

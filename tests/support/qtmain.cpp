@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Devinor developers
 // SPDX-License-Identifier: MIT
 // Runs the GoogleTest suite inside a QApplication, as widgets need one, scaled as the game's.
-#include "platform/tform.h"
+#include "controls/tform.h"
 
 #include <QApplication>
 
@@ -14,7 +14,7 @@ int main(int argc, char *argv[])
     testing::InitGoogleTest(&argc, argv);
     // Listing the tests (as the build does to register them) needs no platform at all.
     std::unique_ptr<QApplication> application;
-    devinor::platform::TForm::KeepScalingToWholePixels();
+    devinor::controls::TForm::KeepScalingToWholePixels();
     if (!testing::GTEST_FLAG(list_tests))
         application = std::make_unique<QApplication>(argc, argv);
     return RUN_ALL_TESTS();

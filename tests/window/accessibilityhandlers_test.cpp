@@ -5,8 +5,8 @@
 // the game's events, and one installed after it is still in place once an event has passed
 // through both. Each case needs a program of its own, since the game's handler is installed
 // once per program, by its first window: CTest runs them apart.
-#include "platform/tbutton.h"
-#include "platform/tspinedit.h"
+#include "controls/tbutton.h"
+#include "controls/tspinedit.h"
 #include "window/layout.h"
 #include "window/tform1.h"
 

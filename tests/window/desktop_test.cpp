@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Devinor developers
 // SPDX-License-Identifier: MIT
-#include "platform/showmessage.h"
-#include "platform/tbutton.h"
-#include "platform/tmemo.h"
-#include "platform/tspinedit.h"
+#include "controls/showmessage.h"
+#include "controls/tbutton.h"
+#include "controls/tmemo.h"
+#include "controls/tspinedit.h"
 #include "support/codes.h"
 #include "support/modalcloser.h"
 #include "window/pegcolours.h"
@@ -25,7 +25,7 @@
 #include <memory>
 #include <set>
 
-using namespace devinor::platform;
+using namespace devinor::controls;
 using namespace devinor::rules;
 using namespace devinor::window;
 

@@ -5,9 +5,9 @@
 // layout is designed for 120: there it stands exactly, above it grows by the resolution over
 // 120, below it keeps its outer size and its controls follow the font. Every figure is checked
 // in device pixels, the pixels the player sees.
-#include "platform/tform.h"
-#include "platform/tbutton.h"
-#include "platform/tmemo.h"
+#include "controls/tform.h"
+#include "controls/tbutton.h"
+#include "controls/tmemo.h"
 #include "support/mainwindow.h"
 #include "window/layout.h"
 #include "window/tform1.h"

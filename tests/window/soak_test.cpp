@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Devinor developers
 // SPDX-License-Identifier: MIT
 // Long games and hostile input through the real window, as a player could produce them.
-#include "platform/tbutton.h"
-#include "platform/tmemo.h"
-#include "platform/tspinedit.h"
+#include "controls/tbutton.h"
+#include "controls/tmemo.h"
+#include "controls/tspinedit.h"
 #include "rules/recordline.h"
 #include "support/codes.h"
 #include "support/mainwindow.h"
@@ -22,7 +22,7 @@
 #include <memory>
 
 using namespace devinor::rules;
-using namespace devinor::platform;
+using namespace devinor::controls;
 using namespace devinor::window;
 
 namespace {

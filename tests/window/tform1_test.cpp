@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Devinor developers
 // SPDX-License-Identifier: MIT
-#include "platform/beep.h"
-#include "platform/tbutton.h"
-#include "platform/tmemo.h"
-#include "platform/tspinedit.h"
+#include "controls/beep.h"
+#include "controls/tbutton.h"
+#include "controls/tmemo.h"
+#include "controls/tspinedit.h"
 #include "support/codes.h"
 #include "support/mainwindow.h"
 #include "support/modalcloser.h"
@@ -29,7 +29,7 @@
 #include <memory>
 
 using namespace devinor::rules;
-using namespace devinor::platform;
+using namespace devinor::controls;
 using namespace devinor::window;
 
 namespace {

@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: MIT
 // The window and its messages on a real X server, under a window manager or with none: what
 // the offscreen platform cannot show (frames, activation, the X selection).
-#include "platform/framewatch.h"
-#include "platform/tbutton.h"
-#include "platform/tmemo.h"
-#include "platform/tspinedit.h"
+#include "controls/framewatch.h"
+#include "controls/tbutton.h"
+#include "controls/tmemo.h"
+#include "controls/tspinedit.h"
 #include "support/codes.h"
 #include "support/mainwindow.h"
 #include "support/modalcloser.h"
@@ -26,7 +26,7 @@
 #include <memory>
 
 using namespace devinor::rules;
-using namespace devinor::platform;
+using namespace devinor::controls;
 using namespace devinor::window;
 
 namespace {

@@ -1,0 +1,65 @@
+// SPDX-FileCopyrightText: 2026 The Devinor developers
+// SPDX-License-Identifier: MIT
+#include "controls/framewatch.h"
+
+#include <QEvent>
+#include <QWidget>
+
+namespace devinor::controls {
+
+FrameWatch::FrameWatch(QWidget *window, std::function<bool()> look)
+    : QObject(window)
+    , window(window)
+    , look(std::move(look))
+{
+    timer.setInterval(LookIntervalMs);
+    connect(&timer, &QTimer::timeout, this, [this] {
+        if (--looksLeft <= 0)
+            timer.stop();
+        Look();
+    });
+    window->installEventFilter(this);
+}
+
+void FrameWatch::Start()
+{
+    watching = true;
+    looksLeft = LookCount;
+    timer.start();
+    Look();
+}
+
+void FrameWatch::Stop()
+{
+    watching = false;
+    timer.stop();
+}
+
+void FrameWatch::Look()
+{
+    if (watching && look())
+        Stop();
+    else if (!timer.isActive())
+        watching = false;
+}
+
+bool FrameWatch::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == window) {
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::WindowActivate:
+            Look();
+            break;
+        case QEvent::WindowStateChange:
+            Stop();
+            break;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+} // namespace devinor::controls

@@ -1,0 +1,113 @@
+// SPDX-FileCopyrightText: 2026 The Devinor developers
+// SPDX-License-Identifier: MIT
+#include "controls/showmessage.h"
+
+#include "controls/applicationtitle.h"
+#include "controls/framewatch.h"
+#include "controls/tform.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QSpacerItem>
+#include <QWindow>
+
+namespace devinor::controls {
+
+namespace {
+// A message box that centres its outer frame on its screen, whatever window is active. Its
+// own frame is known only once the window manager has framed it; until then the frame of the
+// window it belongs to stands in, as the same manager draws both alike, and the box is
+// centred again once if its own frame turns out otherwise.
+class CentredMessageBox : public QMessageBox
+{
+public:
+    CentredMessageBox(const QString &caption, const QString &text, QWidget *owner)
+        : QMessageBox(QMessageBox::NoIcon, caption, text, QMessageBox::NoButton, owner)
+        , frameWatch(new FrameWatch(this, [this] {
+            Centre(false);
+            return !pendingFrame;
+        }))
+    {
+    }
+
+protected:
+    bool event(QEvent *event) override
+    {
+        const bool handled = QMessageBox::event(event);
+        if (event->type() == QEvent::Show) {
+            Centre(true);
+            if (pendingFrame)
+                frameWatch->Start();
+        }
+        return handled;
+    }
+
+private:
+    void Centre(bool first)
+    {
+        if (!windowHandle() || (!first && !pendingFrame))
+            return;
+        QMargins frame = windowHandle()->frameMargins();
+        pendingFrame = frame.isNull();
+        if (pendingFrame && parentWidget() && parentWidget()->windowHandle())
+            frame = parentWidget()->windowHandle()->frameMargins();
+        if (!first && frame == centredWith)
+            return;
+        centredWith = frame;
+        QRect outer = geometry().marginsAdded(frame);
+        outer.moveCenter(screen()->availableGeometry().center());
+        // Placed by its client area, which needs no knowledge of the frame to stand right.
+        setGeometry(outer.marginsRemoved(frame));
+    }
+
+    FrameWatch *frameWatch;
+    bool pendingFrame = false;
+    QMargins centredWith;
+};
+
+// The narrowest a message may be for its title bar to show the whole caption: the caption in
+// the title bar's font, which desktops draw bold and often larger than the window's text, and
+// room for the window's icon and its buttons (a close box, and on some desktops minimise and
+// maximise, which a message does not ask for but a decoration may draw).
+int CaptionWidth(const QString &caption)
+{
+    QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+    titleFont.setBold(true);
+    const QFontMetrics title(titleFont);
+    const int button = title.height() + title.height() / 2;
+    return title.horizontalAdvance(caption) * 5 / 4 + 5 * button;
+}
+} // namespace
+
+void ShowMessage(const QString &text)
+{
+    // The box belongs to the main window, so that desktops keep it over that window.
+    const QPointer<QWidget> owner = TForm::MainForm();
+    CentredMessageBox box(ApplicationTitle(), text, owner);
+    // A title and a close box, as a message has; nothing to minimise or maximise.
+    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                       | Qt::WindowCloseButtonHint);
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+    QPushButton *ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    // Wide enough for the title bar to show the caption whole, however short the text.
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+        grid->addItem(new QSpacerItem(CaptionWidth(box.windowTitle()), 0, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    box.exec();
+    // Without a window manager nothing hands the keyboard back once the box is gone. A Wayland
+    // compositor always does, and there Qt's activation reads the focus window's surface, which
+    // the box that held it may have just given up: asking would crash the game.
+    if (owner && owner->isVisible() && !QGuiApplication::platformName().startsWith(u"wayland"))
+        owner->activateWindow();
+}
+
+} // namespace devinor::controls

@@ -1,0 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The Devinor developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QString>
+
+namespace devinor::controls {
+
+// Shows text in a modal message box and returns once the user dismisses it. The box is
+// centred on the screen, shows no icon, has the application title as caption, wraps a text too wide for it
+// and a single "OK" that Enter, Escape and a click all press; no other window takes input meanwhile.
+void ShowMessage(const QString &text);
+
+} // namespace devinor::controls

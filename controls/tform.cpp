@@ -1,0 +1,230 @@
+// SPDX-FileCopyrightText: 2026 The Devinor developers
+// SPDX-License-Identifier: MIT
+#include "controls/tform.h"
+
+#include "controls/accessibility.h"
+#include "controls/framewatch.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QRawFont>
+#include <QScreen>
+#include <QWindow>
+
+#include <algorithm>
+#include <vector>
+
+namespace devinor::controls {
+
+namespace {
+// a * b / c rounded to the nearest whole, halves away from zero.
+int MulDiv(int a, int b, int c)
+{
+    const long long product = static_cast<long long>(a) * b;
+    return static_cast<int>((product + (product >= 0 ? c / 2 : -c / 2)) / c);
+}
+
+QFont FontOf(const QString &family, QFont::StyleHint style, int pixelHeight)
+{
+    QFont font(family);
+    font.setStyleHint(style);
+    font.setPixelSize(std::max(1, pixelHeight));
+    return font;
+}
+
+const QString WindowFontFamily = QStringLiteral("MS Sans Serif");
+
+// How many echoes of the size before the fit are undone before the window manager's size is
+// taken as its last word: more than one window manager has ever been seen to send.
+constexpr int MaxEchoes = 3;
+
+// Every form alive, in the order they were made. Qt has no main window of its own: the
+// application's is the first form made that is still alive, which messages belong to.
+std::vector<TForm *> forms;
+} // namespace
+
+TForm *TForm::MainForm()
+{
+    return forms.empty() ? nullptr : forms.front();
+}
+
+void TForm::KeepScalingToWholePixels()
+{
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
+}
+
+TForm::TForm(int ppi)
+    : client(new QWidget)
+    , pixelsPerInch(ppi > 0 ? ppi : qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY()))
+    , devicePixelRatio(QGuiApplication::primaryScreen()->devicePixelRatio())
+    , devicePixelsPerInch(qRound(pixelsPerInch * devicePixelRatio))
+{
+    const QFont actual = FontOf(WindowFontFamily, QFont::SansSerif,
+                                MulDiv(DesignFontHeight, pixelsPerInch, DesignPixelsPerInch));
+    textHeight = QFontMetrics(actual).height();
+    if (pixelsPerInch == DesignPixelsPerInch) {
+        designTextHeight = textHeight;
+    } else {
+        // The same face at its designed height, taken from the face already loaded: asking for
+        // the family again at another size would search the fonts once more, the costliest
+        // step of the window's start.
+        QRawFont face = QRawFont::fromFont(actual);
+        face.setPixelSize(DesignFontHeight);
+        designTextHeight = qRound(face.ascent() + face.descent());
+    }
+    setFont(actual);
+
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::NoFocus);
+    setWidgetResizable(true);
+    setBackgroundRole(QPalette::Button);
+    viewport()->setBackgroundRole(QPalette::Button);
+    client->setBackgroundRole(QPalette::Button);
+    client->setForegroundRole(QPalette::WindowText);
+    client->setAutoFillBackground(true);
+    setWidget(client);
+    SetUpAccessibility();
+    frameWatch = new FrameWatch(this, [this] { return FitOuterSize(); });
+    forms.push_back(this);
+}
+
+TForm::~TForm()
+{
+    std::erase(forms, this);
+}
+
+bool TForm::Grows() const
+{
+    return devicePixelsPerInch >= DesignPixelsPerInch;
+}
+
+int TForm::Scaled(int designPixels) const
+{
+    // Grown, a design pixel is resolution / 120 device pixels, that is, the logical resolution
+    // over 120 in logical pixels, whatever the device pixel ratio.
+    if (Grows())
+        return MulDiv(designPixels, pixelsPerInch, DesignPixelsPerInch);
+    return MulDiv(designPixels, textHeight, designTextHeight);
+}
+
+void TForm::Place(QWidget *control, int left, int top, int width, int height)
+{
+    if (Grows()) {
+        const QPoint topLeft(Scaled(left), Scaled(top));
+        control->setGeometry(QRect(topLeft, QPoint(Scaled(left + width), Scaled(top + height)) - QPoint(1, 1)));
+    } else {
+        control->setGeometry(Scaled(left), Scaled(top), Scaled(width), Scaled(height));
+    }
+}
+
+QFont TForm::DesignFont(const QString &family, QFont::StyleHint style, int designHeight) const
+{
+    return FontOf(family, style, Scaled(designHeight));
+}
+
+void TForm::SetBounds(int left, int top, int width, int height)
+{
+    move(qRound(left / devicePixelRatio), qRound(top / devicePixelRatio));
+    if (Grows()) {
+        width = Scaled(width);
+        height = Scaled(height);
+    }
+    resize(width, height);
+    outerSize = QSize(width, height);
+    clientSize = size();
+    staleSize = QSize();
+    if (isVisible())
+        frameWatch->Start();
+}
+
+bool TForm::FitOuterSize()
+{
+    if (outerSize.isEmpty())
+        return true;
+    if (!windowHandle() || !isVisible())
+        return false;
+    // Maximised or full screen, by the desktop's rule or the player's hand: that size stays.
+    // Resized by anyone but the program: so does that one.
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen) || size() != clientSize) {
+        outerSize = QSize();
+        return true;
+    }
+    // Minimised, or not on screen yet: wait for the window to stand in its normal state.
+    if (windowState() & Qt::WindowMinimized || !windowHandle()->isExposed())
+        return false;
+    // No margins yet: the window manager has not framed the window, or there is none, and then
+    // the window is its own outer size.
+    const QMargins frame = windowHandle()->frameMargins();
+    if (frame.isNull())
+        return false;
+    QSize fitted = outerSize.shrunkBy(frame);
+    // Grown, the window holds its controls whole: a frame thicker than the design's (a
+    // compositor's decorations drawn at the screen's scale) makes the window taller rather
+    // than showing scroll bars the design never shows.
+    if (Grows())
+        fitted = fitted.expandedTo(client->minimumSize());
+    resize(fitted);
+    outerSize = QSize();
+    if (fitted != clientSize) {
+        staleSize = clientSize;
+        fittedSize = fitted;
+        echoesLeft = MaxEchoes;
+    }
+    return true;
+}
+
+void TForm::UndoStaleSize()
+{
+    if (staleSize.isEmpty() || size() == fittedSize)
+        return;
+    // The echo of the size before the fit, in the normal state: fitted again, as often as a
+    // window manager may echo it; a window manager that insists has the last word.
+    if (size() == staleSize && windowState() == Qt::WindowNoState && echoesLeft-- > 0)
+        resize(fittedSize);
+    else
+        staleSize = QSize();
+}
+
+bool TForm::event(QEvent *event)
+{
+    const bool handled = QScrollArea::event(event);
+    switch (event->type()) {
+    case QEvent::Show:
+        if (!outerSize.isEmpty())
+            frameWatch->Start();
+        break;
+    case QEvent::Resize:
+        UndoStaleSize();
+        break;
+    case QEvent::WindowStateChange:
+        staleSize = QSize();
+        [[fallthrough]];
+    case QEvent::WindowActivate:
+        // Back from a state the desktop chose, or on screen at last: look for the frame again.
+        if (!outerSize.isEmpty() && !frameWatch->Watching() && !(windowState() & Qt::WindowMinimized))
+            frameWatch->Start();
+        break;
+    default:
+        break;
+    }
+    return handled;
+}
+
+void TForm::FitScrollRange()
+{
+    QRect extent;
+    for (const QWidget *control : client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        extent |= control->geometry();
+    client->setMinimumSize(extent.right() + 1, extent.bottom() + 1);
+}
+
+void TForm::closeEvent(QCloseEvent *event)
+{
+    QScrollArea::closeEvent(event);
+    if (event->isAccepted())
+        QCoreApplication::quit();
+}
+
+} // namespace devinor::controls

@@ -1,0 +1,142 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Devinor developers
+# SPDX-License-Identifier: MIT
+# The game native on Wayland under a desktop's own compositor, GNOME's Mutter or KDE's KWin,
+# nested in a virtual X server whose keyboard xdotool drives, at 1 and 2 device pixels per
+# logical pixel. In several starts in a row the window reaches its designed size and keeps it:
+# the size the game last drew its window at, read from the protocol log, is the design's outer
+# size where the game draws its own frame (Mutter) and its client size where the compositor
+# draws it (KWin). In the first start an attempt played by keys lands in the record (read over
+# the accessibility bus), Abandon's message comes and goes by Enter; in the second the
+# desktop's key maximises the window and that size stays; Quitter ends every start with
+# status 0.
+# Usage: desktops_test.sh GAME mutter|kwin
+set -euo pipefail
+# shellcheck source=tests/support/desktop.sh
+source "$(dirname "$0")/../support/desktop.sh"
+
+starts=3
+# The compositor's device pixels per logical pixel, set by each part.
+scale=1
+
+protocol() { echo "$XDG_RUNTIME_DIR/protocol.log"; }
+log() { grep -E "configure\(|set_window_geometry|set_title|wl_keyboard@[0-9]*\.(enter|leave)|get_toplevel|destroy" "$(protocol)" | tail -n 20; }
+entered_at_least() { [[ -f $(protocol) ]] && (($(grep -c "wl_keyboard@[0-9]*\.enter(" "$(protocol)") >= $1)); }
+wait_keyboard() { wait_for 20 entered_at_least "$1" || fail "$2: the keyboard never came to the game (entry $1): $(log)"; }
+
+# The size the game last drew its main window at, in logical pixels, as "W x H": the size of the
+# last buffer attached to the window's surface, over the compositor's scale ($scale). The
+# buffer, not the window geometry the game declares: Qt 6.4 leaves that out of a resize that
+# comes while a frame it asked for is late (under load), though it draws the new size.
+main_size() {
+  awk -v scale="$scale" '
+    !toplevel && /xdg_toplevel@[0-9]+\.set_title\("Devinor"\)/ {
+      match($0, /xdg_toplevel@[0-9]+/); toplevel = substr($0, RSTART, RLENGTH) }
+    /get_xdg_surface\(new id xdg_surface@[0-9]+, wl_surface@[0-9]+\)/ {
+      match($0, /xdg_surface@[0-9]+/); xdg = substr($0, RSTART, RLENGTH)
+      match($0, /wl_surface@[0-9]+\)/); surface_of[xdg] = substr($0, RSTART, RLENGTH - 1) }
+    /get_toplevel\(new id xdg_toplevel@[0-9]+\)/ {
+      match($0, /xdg_surface@[0-9]+/); xdg = substr($0, RSTART, RLENGTH)
+      match($0, /new id xdg_toplevel@[0-9]+/); surface_of_toplevel[substr($0, RSTART + 7, RLENGTH - 7)] = surface_of[xdg] }
+    /create_buffer\(new id wl_buffer@[0-9]+, / {
+      split($0, f, /[(,)]/); match($0, /wl_buffer@[0-9]+/)
+      size[substr($0, RSTART, RLENGTH)] = (f[4] / scale) " x " (f[5] / scale) }
+    /-> wl_surface@[0-9]+\.attach\(wl_buffer@[0-9]+/ {
+      match($0, /wl_surface@[0-9]+/); surface = substr($0, RSTART, RLENGTH)
+      match($0, /wl_buffer@[0-9]+/)
+      if (toplevel && surface == surface_of_toplevel[toplevel]) drawn = size[substr($0, RSTART, RLENGTH)] }
+    END { if (drawn == "") exit 1; print drawn }' "$(protocol)"
+}
+has_size() { [[ $(main_size) == "$1" ]]; }
+# The game's window spans the screen's width (1024 logical pixels, its frame included or not).
+maximised() { [[ $(main_size) == 1024\ x* ]]; }
+
+# The record holds the line given, read over the accessibility bus.
+record_holds() {
+  /usr/bin/python3 - "$1" <<'PY'
+import sys, warnings
+import gi
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi
+warnings.simplefilter("ignore", DeprecationWarning)
+def descendants(node):
+    for i in range(node.get_child_count()):
+        child = node.get_child_at_index(i)
+        if child is not None:
+            yield child
+            yield from descendants(child)
+desktop = Atspi.get_desktop(0)
+for app in (desktop.get_child_at_index(i) for i in range(desktop.get_child_count())):
+    if app is None or app.get_name() != "devinor":
+        continue
+    for node in descendants(app):
+        if node.get_role_name() == "text" and node.get_name() == "Historique des propositions":
+            if sys.argv[1] in node.get_text(0, node.get_character_count()):
+                sys.exit(0)
+sys.exit(1)
+PY
+}
+
+# start GAME N EXPECTED: the game's Nth start; a whole game in the first.
+start() {
+  local game=$1 n=$2 expected=$3 pid status=0
+  WAYLAND_DEBUG=client "$game" 2>"$(protocol)" &
+  pid=$!
+  wait_keyboard 1 "start $n"
+  wait_for 10 has_size "$expected" ||
+    fail "start $n: the window is $(main_size), not $expected: $(log)"
+  if ((n == 1)); then
+    xdotool key Return # Validation: attempt 1
+    wait_for 10 record_holds "  1: 1  1  1  1  1  1" || fail "the attempt is not in the record"
+    xdotool key Tab Tab Tab Tab Tab Tab Tab Tab Tab Return # Abandon
+    wait_keyboard 2 "the message"
+    xdotool key Return # OK
+    wait_keyboard 3 "back from the message"
+    xdotool key Tab Tab Tab Return # Historique, Validation, Quitter
+  else
+    if ((n == 2)); then
+      # The desktop's own key maximises the window: that size wins over the fit.
+      xdotool key "$maximise"
+      wait_for 10 maximised || fail "start $n: not maximised by $maximise: $(log)"
+      expected=$(main_size)
+    fi
+    xdotool key Tab Return # Quitter
+  fi
+  wait_for 10 ended "$pid" || { kill "$pid"; fail "start $n: still running after Quitter: $(log)"; }
+  wait "$pid" || status=$?
+  ((status == 0)) || fail "start $n: exit status $status: $(log)
+$(grep -v '^\[' "$(protocol)" | tail -n 60)"
+  has_size "$expected" || fail "start $n: the window ended at $(main_size), not $expected: $(log)"
+}
+
+play() {
+  local game=$1 expected=$2 n
+  scale=$3
+  "$devinor_root/tests/support/with_accessibility.sh" true
+  for ((n = 1; n <= starts; ++n)); do
+    start "$game" "$n" "$expected"
+  done
+}
+
+# The window's designed outer size is 476 x 480 design pixels: at a scale of 2 a design pixel
+# is 1.6 device pixels (192 pixels per inch over 120), 0.8 logical pixels, so 381 x 384. Where
+# the game draws its frame (Mutter), that is its outer size, but for the frame Qt draws at 2,
+# thicker than the design's: the window grows by the difference to hold its controls whole.
+# Where the compositor draws the frame (KWin), the client area is the design's size: the best
+# a client told nothing of its frame can do.
+main() {
+  local game=$1 compositor=$2 grown
+  # The key that maximises a window, as each desktop sets it; read by the parts.
+  local maximise
+  case $compositor in
+    mutter) grown="381 x 386" maximise=alt+F10 ;;
+    kwin) grown="381 x 384" maximise=super+Prior ;;
+    *) fail "no compositor named $compositor" ;;
+  esac
+  export maximise
+  on_xvfb on_wayland --compositor "$compositor" play "$game" "476 x 480" 1
+  on_xvfb -s 2048x1536 on_wayland --compositor "$compositor" --scale 2 play "$game" "$grown" 2
+  echo "desktops test passed on $compositor"
+}
+
+run_script "$@"
