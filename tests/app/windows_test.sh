@@ -99,7 +99,7 @@ on_display() {
 
     xdotool windowactivate --sync "$window"
     # Restored: under Wine with openbox, the window manager places it anew (centred, as any
-    # bare Win32 window started minimised), and it keeps its outer size (see the README); on
+    # bare Win32 window started minimised), and it keeps its outer size (see docs/windows.md); on
     # Windows it takes its place and outer size again.
     wait_for 10 is_normal "$window" || fail "the window started by $show could not be restored"
     wait_for 10 has_outer_size || fail "restored, the window is not ${placed#* * } (it is $(geometry "$window"))"
