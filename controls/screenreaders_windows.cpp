@@ -28,7 +28,7 @@ using ClientsAreListening = BOOL(WINAPI *)();
 
 // The functions of UI Automation's core that news needs, looked up once, at the first news:
 // UiaRaiseNotificationEvent is missing before Windows 10 1709 (and under Wine 8), where the
-// game must start and run all the same; then news is heard as before, through descriptions
+// game must start and run all the same; there news is heard only through the descriptions
 // read on focus.
 struct AutomationCore
 {

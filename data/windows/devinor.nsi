@@ -279,8 +279,7 @@ SectionEnd
 
 Function un.onInit
   SetRegView 64
-  ; The scope is the one whose entry names this folder; /AllUsers, which earlier versions
-  ; needed, changes nothing.
+  ; The scope is the one whose entry names this folder, given /AllUsers or not.
   StrCpy $AllUsers 0
   StrCpy $Registered 0
   ReadRegStr $R0 HKLM "${UNINSTALL_KEY}" "InstallLocation"
