@@ -6,6 +6,7 @@
 #include "app/standardstreams.h"
 #include "app/startupwatch.h"
 #include "controls/tform.h"
+#include "rules/codesource.h"
 #include "window/tform1.h"
 
 #include <QApplication>
@@ -30,7 +31,8 @@ int main(int argc, char *argv[])
     }();
     devinor::app::SetUpApplication();
 
-    devinor::window::TForm1 form;
+    devinor::rules::ClockSeededCodes codes;
+    devinor::window::TForm1 form(codes);
     devinor::app::CompleteSetUpOnceShown(&form);
     form.setWindowState(devinor::app::RequestedShowState());
     form.show();

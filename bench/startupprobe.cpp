@@ -18,6 +18,7 @@
 #ifdef PROBE_DEVINOR
 #include "app/program.h"
 #include "app/startupwatch.h"
+#include "rules/codesource.h"
 #include "window/tform1.h"
 using namespace devinor::app;
 using devinor::window::TForm1;
@@ -74,7 +75,8 @@ int main(int argc, char *argv[])
     watch->Opened();
     watch.reset();
     SetUpApplication();
-    TForm1 window;
+    devinor::rules::ClockSeededCodes codes;
+    TForm1 window(codes);
     CompleteSetUpOnceShown(&window);
 #else
     BareWindow window;

@@ -23,19 +23,9 @@ using controls::TButton;
 using controls::TMemo;
 using controls::TSpinEdit;
 
-TForm1::TForm1(int pixelsPerInch)
-    : TForm1(nullptr, pixelsPerInch)
-{
-}
-
 TForm1::TForm1(rules::CodeSource &codes, int pixelsPerInch)
-    : TForm1(&codes, pixelsPerInch)
-{
-}
-
-TForm1::TForm1(rules::CodeSource *codes, int pixelsPerInch)
     : TForm(pixelsPerInch)
-    , codes(codes ? *codes : clockCodes)
+    , codes(codes)
     , voice(new controls::Voice(this))
 {
     setWindowTitle(DesignText(MainWindowDesign.caption));

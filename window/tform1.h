@@ -28,9 +28,8 @@ class TForm1 : public controls::TForm, public rules::WindowOperations
     Q_OBJECT
 
 public:
+    // The games take their codes from the source given, which must outlive the window.
     // pixelsPerInch 0 takes the screen's resolution; the first game starts before this returns.
-    // Its codes come from the clock, or from the source given, which must outlive the window.
-    explicit TForm1(int pixelsPerInch = 0);
     explicit TForm1(rules::CodeSource &codes, int pixelsPerInch = 0);
 
     QGroupBox *GroupBox1;
@@ -72,9 +71,6 @@ public:
     void ShowMessage(const std::string &text) override;
 
 private:
-    TForm1(rules::CodeSource *codes, int pixelsPerInch);
-
-    rules::ClockSeededCodes clockCodes;
     rules::CodeSource &codes;
     // Made by FormCreate, once the controls it plays on exist.
     std::optional<rules::Game> play;

@@ -7,6 +7,7 @@
 // once per program, by its first window: CTest runs them apart.
 #include "controls/tbutton.h"
 #include "controls/tspinedit.h"
+#include "rules/codesource.h"
 #include "window/layout.h"
 #include "window/tform1.h"
 
@@ -39,9 +40,12 @@ void Later(QAccessibleEvent *event)
     gameHandler(event);
 }
 
+// The codes of every window the tests show: they outlive each window.
+devinor::rules::ClockSeededCodes codes;
+
 std::unique_ptr<TForm1> ShownWindow()
 {
-    auto form = std::make_unique<TForm1>();
+    auto form = std::make_unique<TForm1>(codes);
     form->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     return form;

@@ -435,7 +435,8 @@ TEST(MainWindowLayout, StandsAsDesignedAt120GrowsAboveAndFollowsTheTextHeightBel
     for (const auto &[ppi, outer] : {Case{120, {476, 480}}, Case{144, {571, 576}}, Case{168, {666, 672}},
                                      Case{192, {762, 768}}, Case{96, {476, 480}}}) {
         SCOPED_TRACE(ppi);
-        TForm1 form(ppi);
+        KnownCodes codes;
+        TForm1 form(codes, ppi);
         const bool grown = ppi >= 120;
         const auto edge = [ppi](int v) { return qRound(v * ppi / 120.0); };
         EXPECT_EQ(form.geometry().size(), outer);
@@ -475,7 +476,8 @@ TEST(MainWindowLayout, StandsAsDesignedAt120GrowsAboveAndFollowsTheTextHeightBel
 
 TEST(MainWindowLayout, GivesEachControlItsCaptionAndWhatScreenReadersHear)
 {
-    TForm1 form(120);
+    KnownCodes codes;
+    TForm1 form(codes, 120);
     for (const ControlDesign &design : ControlsDesign) {
         const QWidget *control = form.findChild<QWidget *>(DesignText(design.field));
         ASSERT_TRUE(control);
@@ -502,7 +504,8 @@ TEST(MainWindowLayout, GivesEachControlItsCaptionAndWhatScreenReadersHear)
 
 TEST(MainWindowLayout, SetsTheRecordInAMonospacedFace)
 {
-    TForm1 form(120);
+    KnownCodes codes;
+    TForm1 form(codes, 120);
     EXPECT_TRUE(QFontInfo(form.Result->font()).fixedPitch())
         << QFontInfo(form.Result->font()).family().toStdString();
 }
@@ -525,7 +528,8 @@ TEST_F(MainWindow, TakesNoInputWhileAMessageIsUp)
 TEST(Program, EndsItsEventLoopWithStatusZeroWhenTheWindowCloses)
 {
     for (const bool byQuitter : {true, false}) {
-        TForm1 form;
+        KnownCodes codes;
+        TForm1 form(codes);
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
         QTimer::singleShot(0, &form, [&form, byQuitter] {

@@ -135,7 +135,8 @@ TEST_F(UnderAWindowManager, LeavesRoomForTheWholeCaptionOfAShortMessage)
 // The player maximises the window the moment it appears: it stays maximised.
 TEST(UnderAWindowManagerAtFirstShowing, KeepsThePlayersMaximise)
 {
-    TForm1 form;
+    KnownCodes codes;
+    TForm1 form(codes);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     form.setWindowState(Qt::WindowMaximized); // through the window manager, as its button does
@@ -159,7 +160,8 @@ void ExpectControlsAtTheirDesignedPlaces(const TForm1 &form)
 
 TEST(UnderARuleThatMaximises, OpensMaximisedAndStaysSoWithTheControlsInPlace)
 {
-    TForm1 form;
+    KnownCodes codes;
+    TForm1 form(codes);
     form.show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.isMaximized(); }, 5000)) << "the rule never applied";
     QTest::qWait(PastEveryLookMs);
@@ -174,7 +176,8 @@ TEST(UnderARuleThatMaximises, OpensMaximisedAndStaysSoWithTheControlsInPlace)
 TEST(UnderARuleThatMinimises, OpensMinimisedAtEveryStart)
 {
     for (int start = 1; start <= 8; ++start) {
-        TForm1 form;
+        KnownCodes codes;
+        TForm1 form(codes);
         form.show();
         ASSERT_TRUE(QTest::qWaitFor([&] { return form.isMinimized(); }, 5000)) << "start " << start;
         QTest::qWait(PastEveryLookMs);
@@ -185,7 +188,8 @@ TEST(UnderARuleThatMinimises, OpensMinimisedAtEveryStart)
 
 TEST(UnderARuleThatMinimises, StandsAtItsPlaceWithItsOuterSizeOnceRestored)
 {
-    TForm1 form;
+    KnownCodes codes;
+    TForm1 form(codes);
     form.show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.isMinimized(); }, 5000));
     form.setWindowState(Qt::WindowNoState); // as the task bar restores it
