@@ -7,6 +7,11 @@
 
 namespace devinor::rules {
 
+// The game's codes: six pegs, each one of seven colours numbered 1 to 7. The main window has
+// one peg box per peg.
+inline constexpr std::uint8_t GamePegs = 6;
+inline constexpr std::uint8_t GameColours = 7;
+
 // A code: up to 20 pegs, each a colour number, indexed from 1 as the players count them.
 // Only the first PegCount entries carry meaning; the rest are zero and never read.
 // Codes are plain values, copied whenever they are passed or returned.

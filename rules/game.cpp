@@ -18,8 +18,8 @@ Game::Game(WindowOperations &window, CodeSource &codes)
 
 void Game::InitPlay()
 {
-    pegCount = 6;
-    colourCount = 7;
+    pegCount = GamePegs;
+    colourCount = GameColours;
     tryCount = 0;
     tryLimit = static_cast<std::uint8_t>(2 * colourCount);
     hiddenCode = Codes.NewCode(pegCount, colourCount);
@@ -29,7 +29,7 @@ void Game::InitPlay()
 AttemptOutcome Game::PlayAttempt()
 {
     ++tryCount;
-    for (int k = 1; k <= PegBoxCount; ++k)
+    for (int k = 1; k <= pegCount; ++k)
         proposal[k] = static_cast<std::uint8_t>(Window.ReadPeg(k)); // its low 8 bits
     Window.RaiseRecordLimit(100);
     const std::uint8_t blacks = CountBlacks(proposal, hiddenCode, pegCount);

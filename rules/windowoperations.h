@@ -7,9 +7,6 @@
 
 namespace devinor::rules {
 
-// The main window's peg boxes, numbered from 1: one per peg of a code of six.
-inline constexpr int PegBoxCount = 6;
-
 // The five things the game rules ask of the main window. The rules know the window only
 // through this interface, so they build and run without any toolkit; the main window
 // implements it in the program and a recording fake does in the tests.
@@ -18,7 +15,7 @@ class WindowOperations
 public:
     virtual ~WindowOperations() = default;
 
-    // The value of peg box k (1 to PegBoxCount) as the box reads its own text; reading changes
+    // The value of peg box k (1 to GamePegs) as the box reads its own text; reading changes
     // nothing.
     virtual std::int32_t ReadPeg(int k) const = 0;
     // Sets the bounds of every peg box; their texts are neither tested nor changed.

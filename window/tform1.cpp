@@ -61,7 +61,7 @@ TForm1::TForm1(rules::CodeSource &codes, int pixelsPerInch)
         return DesignText(DesignOf(u"Result").accessibleDescription) + QStringLiteral(". ") + lines;
     }, Voice::Restore::WhenAsked);
 
-    for (int k = 1; k <= PegBoxCount; ++k) {
+    for (int k = 1; k <= rules::GamePegs; ++k) {
         TSpinEdit *pion = Pion(k);
         pion->SetArrowNames(DesignText(StepUpName), DesignText(StepDownName));
         voice->Describe(pion, [pion] { return PegColourDescription(pion->text()); }, Voice::Restore::OnFocus);
@@ -201,7 +201,7 @@ std::int32_t TForm1::ReadPeg(int k) const
 
 void TForm1::SetPegRange(std::int32_t lo, std::int32_t hi)
 {
-    for (int k = 1; k <= PegBoxCount; ++k)
+    for (int k = 1; k <= rules::GamePegs; ++k)
         Pion(k)->SetRange(lo, hi);
 }
 
