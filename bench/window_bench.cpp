@@ -42,8 +42,8 @@ struct FilledWindow
         form.show();
         QApplication::processEvents();
         // Past the fourteenth attempt, whose message is closed as soon as it is up.
-        while (form.game().TryCount() < form.game().TryLimit()) {
-            if (form.game().TryCount() + 1 == form.game().TryLimit())
+        while (form.Play().TryCount() < form.Play().TryLimit()) {
+            if (form.Play().TryCount() + 1 == form.Play().TryLimit())
                 QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
             form.ValidClick(form.Valid);
         }

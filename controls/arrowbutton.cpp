@@ -22,7 +22,7 @@ void ArrowButton::mousePressEvent(QMouseEvent *event)
     QToolButton::mousePressEvent(event);
     if (event->button() != Qt::LeftButton)
         return;
-    emit step();
+    emit Stepped();
     repeat.start(FirstRepeatMs);
 }
 
@@ -37,7 +37,7 @@ void ArrowButton::Repeat()
 {
     // Only while the pointer holds the button down over it, as with any held button.
     if (isDown())
-        emit step();
+        emit Stepped();
     repeat.start(RepeatMs);
 }
 

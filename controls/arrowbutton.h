@@ -21,7 +21,7 @@ public:
 
 signals:
     // Emitted once on the press and once per repeat while held.
-    void step();
+    void Stepped();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;

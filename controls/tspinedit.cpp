@@ -33,7 +33,7 @@ TSpinEdit::TSpinEdit(QWidget *parent)
 
     // Pressing an arrow moves the focus into the field first, then steps.
     const auto stepFrom = [this](ArrowButton *button, int delta) {
-        connect(button, &ArrowButton::step, this, [this, delta] {
+        connect(button, &ArrowButton::Stepped, this, [this, delta] {
             if (!hasFocus())
                 setFocus(Qt::MouseFocusReason);
             StepBy(delta);

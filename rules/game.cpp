@@ -10,8 +10,8 @@
 namespace devinor::rules {
 
 Game::Game(WindowOperations &window, CodeSource &codes)
-    : Window(window)
-    , Codes(codes)
+    : window(window)
+    , codes(codes)
 {
     InitPlay();
 }
@@ -22,23 +22,23 @@ void Game::InitPlay()
     colourCount = GameColours;
     tryCount = 0;
     tryLimit = static_cast<std::uint8_t>(2 * colourCount);
-    hiddenCode = Codes.NewCode(pegCount, colourCount);
-    Window.SetPegRange(1, colourCount);
+    hiddenCode = codes.NewCode(pegCount, colourCount);
+    window.SetPegRange(1, colourCount);
 }
 
 AttemptOutcome Game::PlayAttempt()
 {
     ++tryCount;
     for (int k = 1; k <= pegCount; ++k)
-        proposal[k] = static_cast<std::uint8_t>(Window.ReadPeg(k)); // its low 8 bits
-    Window.RaiseRecordLimit(100);
+        proposal[k] = static_cast<std::uint8_t>(window.ReadPeg(k)); // its low 8 bits
+    window.RaiseRecordLimit(100);
     const std::uint8_t blacks = CountBlacks(proposal, hiddenCode, pegCount);
     const std::uint8_t whites = CountWhites(proposal, hiddenCode, pegCount, colourCount);
     AttemptOutcome outcome{RecordLine(tryCount, proposal, pegCount, blacks, whites)};
-    Window.AppendRecordLine(outcome.line);
+    window.AppendRecordLine(outcome.line);
 
     if (blacks == pegCount) {
-        Window.ShowMessage("Bravo!!");
+        window.ShowMessage("Bravo!!");
         InitPlay();
         outcome.end = TurnEnd::Won;
     } else if (tryCount == tryLimit) {
@@ -50,7 +50,7 @@ AttemptOutcome Game::PlayAttempt()
 
 void Game::ShowSolution() const
 {
-    Window.ShowMessage("Il fallait trouver: " + PegsText(hiddenCode, pegCount));
+    window.ShowMessage("Il fallait trouver: " + PegsText(hiddenCode, pegCount));
 }
 
 } // namespace devinor::rules

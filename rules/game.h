@@ -65,8 +65,8 @@ public:
     void ShowSolution() const;
 
 private:
-    WindowOperations &Window;
-    CodeSource &Codes;
+    WindowOperations &window;
+    CodeSource &codes;
     TCode hiddenCode;
     TCode proposal;
     std::uint8_t pegCount = 0;

@@ -46,7 +46,7 @@ public:
     controls::TButton *Aband;
 
     // The game played in this window, from the window's creation on.
-    const rules::Game &game() const { return *play; }
+    const rules::Game &Play() const { return *play; }
 
     void QuitClick(QObject *Sender);
     void FormCreate(QObject *Sender);

@@ -178,7 +178,7 @@ TEST(ScreenReaders, HearEveryChangeASightedPlayerSees)
          form.Result, record + QStringLiteral("Cette partie : 1 ligne(s), à lire avec la flèche haut.")},
         {"the fourteenth attempt",
          [&] {
-             while (form.game().TryCount() < 13)
+             while (form.Play().TryCount() < 13)
                  QTest::mouseClick(form.Valid, Qt::LeftButton);
              ModalCloser closer;
              QTest::mouseClick(form.Valid, Qt::LeftButton);

@@ -46,7 +46,7 @@ TEST_F(Soak, KeepsEveryLineOfTenThousandAttemptsAndShowsTheCodeOnceAtFourteen)
 
     ASSERT_EQ(closer.seen.size(), 1u);
     EXPECT_EQ(closer.seen[0].text, QStringLiteral("Il fallait trouver: 2  2  2  2  2  2  "));
-    EXPECT_EQ(form->game().TryCount(), 10'000u);
+    EXPECT_EQ(form->Play().TryCount(), 10'000u);
     ASSERT_EQ(form->Result->LineCount(), 10'001);
     EXPECT_EQ(form->Result->Line(0), QString());
     for (int k = 1; k <= 10'000; ++k)
@@ -81,7 +81,7 @@ TEST_F(Soak, KeepsEveryWonGameOverAHundredWinsInARow)
             expected << QString::fromStdString(AttemptNumberText(static_cast<std::uint32_t>(a)))
                             + QStringLiteral(": 0  0  0  0  0  0    0 noir(s) et 0 blanc(s)");
         }
-        const TCode code = form->game().HiddenCode();
+        const TCode code = form->Play().HiddenCode();
         Propose(code);
         Click(form->Valid);
         QString pegs;
@@ -89,7 +89,7 @@ TEST_F(Soak, KeepsEveryWonGameOverAHundredWinsInARow)
             pegs += QString::number(code[i]) + QStringLiteral("  ");
         expected << QString::fromStdString(AttemptNumberText(static_cast<std::uint32_t>(wrong + 1)))
                         + QStringLiteral(": ") + pegs + QStringLiteral("  6 noir(s) et 0 blanc(s)");
-        ASSERT_EQ(form->game().TryCount(), 0u);
+        ASSERT_EQ(form->Play().TryCount(), 0u);
     }
     EXPECT_EQ(closer.seen.size(), 100u);
     Click(form->NewPlay); // a new game right after a win removes nothing

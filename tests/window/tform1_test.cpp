@@ -50,7 +50,7 @@ TEST_F(MainWindow, OpensWithSixOnesInRangeAnEmptyRecordAndTheFocusOnValidation)
     EXPECT_EQ(form->Result->MaxLength(), 1);
     EXPECT_TRUE(form->Valid->hasFocus());
     EXPECT_TRUE(form->Valid->isDefault());
-    EXPECT_EQ(form->game().TryCount(), 0u);
+    EXPECT_EQ(form->Play().TryCount(), 0u);
 }
 
 TEST_F(MainWindow, ValidatesOnesAtOnceWithEnterOrSpace)
@@ -72,7 +72,7 @@ TEST_F(MainWindow, OnlyBeepsOnEnterInAPegBox)
     QTest::keyClick(form->Pion1, Qt::Key_Return);
     EXPECT_EQ(BeepCount() - before, 1);
     EXPECT_EQ(RecordText(), QStringLiteral("\n"));
-    EXPECT_EQ(form->game().TryCount(), 0u);
+    EXPECT_EQ(form->Play().TryCount(), 0u);
 }
 
 struct Entered
@@ -91,7 +91,7 @@ TEST_F(MainWindow, ConfinesATypedPegWhenValidationIsClicked)
         TypeText(form->Pion2, QString::fromUtf16(e.typed));
         Click(form->Valid);
         EXPECT_EQ(form->Pion2->text(), QString::fromUtf16(e.shown));
-        EXPECT_EQ(form->game().Proposal()[2], e.read) << QString::fromUtf16(e.typed).toStdString();
+        EXPECT_EQ(form->Play().Proposal()[2], e.read) << QString::fromUtf16(e.typed).toStdString();
     }
     EXPECT_EQ(form->Result->Line(1), QStringLiteral("  1: 1  7  1  1  1  1    1 noir(s) et 0 blanc(s)"));
 }
@@ -112,7 +112,7 @@ TEST_F(MainWindow, CongratulatesAWinThenStartsANewGameBelowTheWonLines)
 
     ASSERT_EQ(closer.seen.size(), 1u);
     EXPECT_EQ(closer.seen[0].text, QStringLiteral("Bravo!!"));
-    EXPECT_EQ(form->game().TryCount(), 0u);
+    EXPECT_EQ(form->Play().TryCount(), 0u);
     Activate();
     Click(form->Valid);
     EXPECT_EQ(form->Result->LineCount(), 4);
@@ -162,7 +162,7 @@ TEST_F(MainWindow, NewGameRemovesTheCurrentGamesLinesAndKeepsTheBoxes)
 
     Click(form->NewPlay);
     EXPECT_EQ(RecordText(), QStringLiteral("\n"));
-    EXPECT_EQ(form->game().TryCount(), 0u);
+    EXPECT_EQ(form->Play().TryCount(), 0u);
     EXPECT_EQ(form->Result->MaxLength(), maxLength);
     EXPECT_EQ(form->Pion6->text(), QStringLiteral("6"));
 
@@ -354,16 +354,16 @@ TEST_F(MainWindow, PressesTheFocusedButtonAtEachAutoRepeatOfAHeldKey)
         send(QEvent::KeyPress, Qt::Key_Return, QStringLiteral("\r"), true);
     }
     send(QEvent::KeyRelease, Qt::Key_Return, QStringLiteral("\r"), false);
-    EXPECT_EQ(form->game().TryCount(), 4u);
+    EXPECT_EQ(form->Play().TryCount(), 4u);
 
     send(QEvent::KeyPress, Qt::Key_Space, QStringLiteral(" "), false);
-    EXPECT_EQ(form->game().TryCount(), 4u);
+    EXPECT_EQ(form->Play().TryCount(), 4u);
     for (int i = 0; i < 2; ++i) {
         send(QEvent::KeyRelease, Qt::Key_Space, QStringLiteral(" "), true);
         send(QEvent::KeyPress, Qt::Key_Space, QStringLiteral(" "), true);
     }
     send(QEvent::KeyRelease, Qt::Key_Space, QStringLiteral(" "), false);
-    EXPECT_EQ(form->game().TryCount(), 7u);
+    EXPECT_EQ(form->Play().TryCount(), 7u);
     EXPECT_FALSE(form->Valid->isDown());
 }
 
@@ -521,7 +521,7 @@ TEST_F(MainWindow, TakesNoInputWhileAMessageIsUp)
     };
     Click(form->Aband);
     ASSERT_EQ(closer.seen.size(), 1u);
-    EXPECT_EQ(form->game().TryCount(), 0u);
+    EXPECT_EQ(form->Play().TryCount(), 0u);
     EXPECT_EQ(RecordText(), QStringLiteral("\n"));
 }
 
