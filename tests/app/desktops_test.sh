@@ -53,27 +53,12 @@ maximised() { [[ $(main_size) == 1024\ x* ]]; }
 
 # The record holds the line given, read over the accessibility bus.
 record_holds() {
-  /usr/bin/python3 - "$1" <<'PY'
-import sys, warnings
-import gi
-gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi
-warnings.simplefilter("ignore", DeprecationWarning)
-def descendants(node):
-    for i in range(node.get_child_count()):
-        child = node.get_child_at_index(i)
-        if child is not None:
-            yield child
-            yield from descendants(child)
-desktop = Atspi.get_desktop(0)
-for app in (desktop.get_child_at_index(i) for i in range(desktop.get_child_count())):
-    if app is None or app.get_name() != "devinor":
-        continue
-    for node in descendants(app):
-        if node.get_role_name() == "text" and node.get_name() == "Historique des propositions":
-            if sys.argv[1] in node.get_text(0, node.get_character_count()):
-                sys.exit(0)
-sys.exit(1)
+  PYTHONPATH="$devinor_root/tests/support" /usr/bin/python3 - "$1" <<'PY'
+import sys
+from atspi_tree import application, named, record_text
+app = application("devinor")
+record = app and named(app, "text", "Historique des propositions")
+sys.exit(0 if record and sys.argv[1] in record_text(record) else 1)
 PY
 }
 

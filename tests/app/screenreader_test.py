@@ -15,6 +15,9 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, Gio, GLib  # noqa: E402
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from atspi_tree import application, applications, descendants, named, record_text  # noqa: E402
+
 # Atspi marks some of the calls every screen reader still makes (action names) as deprecated.
 warnings.simplefilter("ignore", DeprecationWarning)
 
@@ -47,32 +50,6 @@ def wait_for(what, find, timeout=60):
     fail("never found " + what)
 
 
-def descendants(node):
-    for i in range(node.get_child_count()):
-        child = node.get_child_at_index(i)
-        if child is not None:
-            yield child
-            yield from descendants(child)
-
-
-def application(name):
-    """The application of that name that shows a window: a library loaded into the program may
-    register an empty one of the same name beside it."""
-    desktop = Atspi.get_desktop(0)
-    for i in range(desktop.get_child_count()):
-        app = desktop.get_child_at_index(i)
-        if app is not None and app.get_name() == name and app.get_child_count() > 0:
-            return app
-    return None
-
-
-def named(app, role, name):
-    for node in descendants(app):
-        if node.get_role_name() == role and node.get_name() == name:
-            return node
-    return None
-
-
 # Accessible objects carry the Action, Text and Value interfaces' methods themselves.
 def press(button):
     for i in range(button.get_n_actions()):
@@ -80,16 +57,6 @@ def press(button):
             button.do_action(i)
             return
     fail("no Press action on " + button.get_name())
-
-
-def record_text(record):
-    return record.get_text(0, record.get_character_count())
-
-
-def applications(name):
-    desktop = Atspi.get_desktop(0)
-    return [app for app in (desktop.get_child_at_index(i) for i in range(desktop.get_child_count()))
-            if app is not None and app.get_name() == name]
 
 
 def main():

@@ -1,0 +1,44 @@
+# SPDX-FileCopyrightText: 2026 The Devinor developers
+# SPDX-License-Identifier: MIT
+"""What the tests read of the accessibility bus (AT-SPI), as a screen reader reads it: the
+applications by name, the objects below one, an object by its role and name, a text's whole
+content."""
+import gi
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi  # noqa: E402
+
+
+def descendants(node):
+    for i in range(node.get_child_count()):
+        child = node.get_child_at_index(i)
+        if child is not None:
+            yield child
+            yield from descendants(child)
+
+
+def application(name):
+    """The application of that name that shows a window: a library loaded into the program may
+    register an empty one of the same name beside it."""
+    desktop = Atspi.get_desktop(0)
+    for i in range(desktop.get_child_count()):
+        app = desktop.get_child_at_index(i)
+        if app is not None and app.get_name() == name and app.get_child_count() > 0:
+            return app
+    return None
+
+
+def named(app, role, name):
+    for node in descendants(app):
+        if node.get_role_name() == role and node.get_name() == name:
+            return node
+    return None
+
+
+def record_text(record):
+    return record.get_text(0, record.get_character_count())
+
+
+def applications(name):
+    desktop = Atspi.get_desktop(0)
+    return [app for app in (desktop.get_child_at_index(i) for i in range(desktop.get_child_count()))
+            if app is not None and app.get_name() == name]
