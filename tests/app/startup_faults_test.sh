@@ -23,13 +23,7 @@ set -euo pipefail
 # shellcheck source=tests/support/desktop.sh
 source "$(dirname "$0")/../support/desktop.sh"
 
-# Every case is tried, whatever the ones before gave: a problem is said, and the script fails
-# at its end.
-failed=0
-problem() {
-  echo "startup_faults_test: $*" >&2
-  failed=1
-}
+# Every case is tried, whatever the ones before gave (problem, failed: desktop.sh).
 # launched_daemon PID...: prints the first D-Bus daemon of this test's that is none of PID..., a
 # bus a library launched since those were listed; returns 1 when there is none.
 launched_daemon() {

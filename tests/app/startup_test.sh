@@ -18,13 +18,7 @@ set -euo pipefail
 # shellcheck source=tests/support/desktop.sh
 source "$(dirname "$0")/../support/desktop.sh"
 
-# Every case is tried, whatever the ones before gave: a problem is said, and the script fails
-# at its end.
-failed=0
-problem() {
-  echo "startup_test: $*" >&2
-  failed=1
-}
+# Every case is tried, whatever the ones before gave (problem, failed: desktop.sh).
 listening() { (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null; }
 
 # one_line STATUS SAID CAUSE: the game ended with status 1 after one short printable line that

@@ -25,6 +25,14 @@ fail() {
   exit 1
 }
 
+# problem MESSAGE...: says a problem and goes on, for a script that tries every case whatever
+# the ones before gave; failed, 1 from then on, is its status at its end.
+failed=0
+problem() {
+  echo "${0##*/}: $*" >&2
+  failed=1
+}
+
 # wait_for SECONDS COMMAND [ARG...]: runs COMMAND until it succeeds, for SECONDS at most;
 # returns 1 when it never did.
 wait_for() {
