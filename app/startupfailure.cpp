@@ -2,12 +2,17 @@
 // SPDX-License-Identifier: MIT
 #include "app/startupfailure.h"
 
+#include "controls/platformnames.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
 namespace devinor::app {
+
+using controls::IsWaylandPlatform;
+using controls::IsXPlatform;
 
 namespace {
 
@@ -254,16 +259,6 @@ std::string Joined(const std::vector<std::string> &causes)
 }
 
 } // namespace
-
-bool IsXPlatform(std::string_view platform)
-{
-    return platform == "xcb";
-}
-
-bool IsWaylandPlatform(std::string_view platform)
-{
-    return platform.starts_with("wayland");
-}
 
 std::vector<std::string> PlatformsThatFailed(const std::vector<QtMessage> &messages)
 {

@@ -73,11 +73,6 @@ struct StartFailure
     int spareDescriptors = -1; // how many more files the program could open, where known
 };
 
-// Whether a Qt platform's name is its X11 one (xcb) or one of its Wayland ones (wayland,
-// wayland-egl …).
-bool IsXPlatform(std::string_view platform);
-bool IsWaylandPlatform(std::string_view platform);
-
 // The platforms Qt tried and could not start, in the order tried, as its messages name them.
 std::vector<std::string> PlatformsThatFailed(const std::vector<QtMessage> &messages);
 

@@ -6,6 +6,7 @@
 #include "app/startupwatch.h"
 
 #include "app/startupfailure.h"
+#include "controls/platformnames.h"
 
 #include <QGuiApplication>
 #include <QString>
@@ -34,6 +35,9 @@
 #include <xcb/xcb.h>
 
 namespace devinor::app {
+
+using controls::IsWaylandPlatform;
+using controls::IsXPlatform;
 
 namespace {
 

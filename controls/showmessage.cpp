@@ -4,6 +4,7 @@
 
 #include "controls/applicationtitle.h"
 #include "controls/framewatch.h"
+#include "controls/platformnames.h"
 #include "controls/tform.h"
 
 #include <QApplication>
@@ -106,7 +107,7 @@ void ShowMessage(const QString &text)
     // Without a window manager nothing hands the keyboard back once the box is gone. A Wayland
     // compositor always does, and there Qt's activation reads the focus window's surface, which
     // the box that held it may have just given up: asking would crash the game.
-    if (owner && owner->isVisible() && !QGuiApplication::platformName().startsWith(u"wayland"))
+    if (owner && owner->isVisible() && !IsWaylandPlatform(QGuiApplication::platformName().toStdString()))
         owner->activateWindow();
 }
 
