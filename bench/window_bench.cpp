@@ -38,6 +38,8 @@ struct Twos final : CodeSource
 struct FilledWindow
 {
     explicit FilledWindow(int lines)
+        : valid(form.findChild<TButton *>(QStringLiteral("Valid")))
+        , record(form.findChild<TMemo *>(QStringLiteral("Result")))
     {
         form.show();
         QApplication::processEvents();
@@ -45,26 +47,29 @@ struct FilledWindow
         while (form.Play().TryCount() < form.Play().TryLimit()) {
             if (form.Play().TryCount() + 1 == form.Play().TryLimit())
                 QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
-            form.ValidClick(form.Valid);
+            valid->click();
         }
-        form.Result->SetMaxLength(1'000'000'000);
+        record->SetMaxLength(1'000'000'000);
         for (int n = 1; n <= lines; ++n)
-            form.Result->AddLine(QString::fromStdString(AttemptNumberText(static_cast<std::uint32_t>(n)))
+            record->AddLine(QString::fromStdString(AttemptNumberText(static_cast<std::uint32_t>(n)))
                                  + QStringLiteral(": 1  1  1  1  1  1    0 noir(s) et 0 blanc(s)"));
         QApplication::processEvents();
     }
 
     Twos codes;
     TForm1 form{codes};
+    // The window's controls, found by their names as a screen reader finds them.
+    TButton *valid;
+    TMemo *record;
 };
 
 // The turn itself: what the click's handler does, the append to the record included.
 void BM_AttemptTurn(benchmark::State &state)
 {
     FilledWindow window(static_cast<int>(state.range(0)));
-    TMemo *record = window.form.Result;
+    TMemo *record = window.record;
     for (auto _ : state) {
-        window.form.ValidClick(window.form.Valid);
+        window.valid->click();
         state.PauseTiming();
         QApplication::processEvents();
         record->DeleteLine(record->LineCount() - 1); // back to the same size
@@ -79,9 +84,9 @@ BENCHMARK(BM_AttemptTurn)->Arg(10)->Arg(30)->Arg(1000)->Arg(10000)->Unit(benchma
 void BM_AttemptTurnWithRepaint(benchmark::State &state)
 {
     FilledWindow window(static_cast<int>(state.range(0)));
-    TMemo *record = window.form.Result;
+    TMemo *record = window.record;
     for (auto _ : state) {
-        window.form.ValidClick(window.form.Valid);
+        window.valid->click();
         QApplication::processEvents();
         state.PauseTiming();
         record->DeleteLine(record->LineCount() - 1);
@@ -94,7 +99,7 @@ BENCHMARK(BM_AttemptTurnWithRepaint)->Arg(10)->Arg(30)->Arg(1000)->Arg(10000)->U
 void BM_RecordKeystroke(benchmark::State &state)
 {
     FilledWindow window(static_cast<int>(state.range(0)));
-    TMemo *record = window.form.Result;
+    TMemo *record = window.record;
     QTextCursor end = record->textCursor();
     end.movePosition(QTextCursor::End);
     record->setTextCursor(end);

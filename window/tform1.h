@@ -32,6 +32,11 @@ public:
     // pixelsPerInch 0 takes the screen's resolution; the first game starts before this returns.
     explicit TForm1(rules::CodeSource &codes, int pixelsPerInch = 0);
 
+    // The game played in this window, from the window's creation on.
+    const rules::Game &Play() const { return *play; }
+
+private:
+    // The controls, named as the layout table names them (their object names).
     QGroupBox *GroupBox1;
     controls::TButton *Valid;
     controls::TButton *Quit;
@@ -44,9 +49,6 @@ public:
     controls::TSpinEdit *Pion6;
     controls::TButton *NewPlay;
     controls::TButton *Aband;
-
-    // The game played in this window, from the window's creation on.
-    const rules::Game &Play() const { return *play; }
 
     void QuitClick(QObject *Sender);
     void FormCreate(QObject *Sender);
@@ -70,7 +72,6 @@ public:
     void AppendRecordLine(const std::string &line) override;
     void ShowMessage(const std::string &text) override;
 
-private:
     rules::CodeSource &codes;
     // Made by FormCreate, once the controls it plays on exist.
     std::optional<rules::Game> play;

@@ -12,6 +12,7 @@
 void MainWindowTest::SetUp()
 {
     form = std::make_unique<devinor::window::TForm1>(codes);
+    ui.emplace(*form);
     form->show();
     Activate();
 }
@@ -36,7 +37,7 @@ void MainWindowTest::Activate()
 void MainWindowTest::Propose(const devinor::rules::TCode &code)
 {
     for (int k = 1; k <= 6; ++k)
-        form->Pion(k)->setText(QString::number(code[k]));
+        ui->Pion(k)->setText(QString::number(code[k]));
 }
 
 void MainWindowTest::Propose(std::string_view digits)
@@ -51,5 +52,5 @@ void MainWindowTest::Click(QWidget *button)
 
 QString MainWindowTest::RecordText() const
 {
-    return form->Result->toPlainText();
+    return ui->Result->toPlainText();
 }

@@ -4,6 +4,7 @@
 
 #include "rules/code.h"
 #include "support/codes.h"
+#include "support/form1view.h"
 #include "window/tform1.h"
 
 #include <QString>
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
 class QWidget;
@@ -38,4 +40,6 @@ protected:
 
     KnownCodes codes{"777777"};
     std::unique_ptr<devinor::window::TForm1> form;
+    // The window's controls, found by their names.
+    std::optional<Form1View> ui;
 };

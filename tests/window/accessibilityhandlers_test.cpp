@@ -10,6 +10,7 @@
 #include "rules/codesource.h"
 #include "window/layout.h"
 #include "window/tform1.h"
+#include "support/form1view.h"
 
 #include <QAccessible>
 #include <QTest>
@@ -54,7 +55,8 @@ std::unique_ptr<TForm1> ShownWindow()
 // Something a screen reader hears: a peg box's text changes.
 void ChangeAPeg(TForm1 &form)
 {
-    form.Pion(1)->setText(form.Pion(1)->text() == u"2" ? QStringLiteral("3") : QStringLiteral("2"));
+    devinor::controls::TSpinEdit *peg = Form1View(form).Pion(1);
+    peg->setText(peg->text() == u"2" ? QStringLiteral("3") : QStringLiteral("2"));
     QCoreApplication::processEvents();
 }
 
@@ -108,16 +110,17 @@ void RecordDescriptions(QAccessibleEvent *event)
 TEST(AccessibilityHandlers, SameNewsTwiceInARowReachesScreenReadersTwice)
 {
     const auto form = ShownWindow();
+    const Form1View ui(*form);
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     ASSERT_TRUE(AccessibilityOn()) << "accessibility is off: nothing reaches any handler";
     gameHandler = QAccessible::installUpdateHandler(&RecordDescriptions);
     ASSERT_NE(gameHandler, nullptr) << "the game installed no handler";
-    QTest::mouseClick(form->NewPlay, Qt::LeftButton);
-    QTest::mouseClick(form->NewPlay, Qt::LeftButton);
-    form->Pion1->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(form->Pion1, Qt::Key_A);
-    QTest::keyClick(form->Pion1, Qt::Key_B);
+    QTest::mouseClick(ui.NewPlay, Qt::LeftButton);
+    QTest::mouseClick(ui.NewPlay, Qt::LeftButton);
+    ui.Pion1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(ui.Pion1, Qt::Key_A);
+    QTest::keyClick(ui.Pion1, Qt::Key_B);
     QAccessible::installUpdateHandler(gameHandler);
 
     // The news as heard: each change of the control's description to another value.
@@ -129,10 +132,10 @@ TEST(AccessibilityHandlers, SameNewsTwiceInARowReachesScreenReadersTwice)
                 said << words;
         return said;
     };
-    EXPECT_EQ(heard(form->NewPlay).count(DesignText(news::NewGame)), 2)
-        << heard(form->NewPlay).join(u'|').toStdString();
-    EXPECT_EQ(heard(form->Pion1).count(DesignText(news::RefusedKey)), 2)
-        << heard(form->Pion1).join(u'|').toStdString();
+    EXPECT_EQ(heard(ui.NewPlay).count(DesignText(news::NewGame)), 2)
+        << heard(ui.NewPlay).join(u'|').toStdString();
+    EXPECT_EQ(heard(ui.Pion1).count(DesignText(news::RefusedKey)), 2)
+        << heard(ui.Pion1).join(u'|').toStdString();
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "app/program.h"
 #include "window/layout.h"
 #include "window/tform1.h"
+#include "support/form1view.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -50,23 +51,24 @@ TEST(DesktopLanguage, GivesQtsOwnTextsInTheDesktopsLanguageAndKeepsTheGameFrench
     devinor::app::CompleteSetUp();
     KnownCodes codes("777777");
     TForm1 form(codes);
+    const Form1View ui(form);
     const QStringList expected{QStringLiteral("Annuler"),   QStringLiteral("Couper"),
                                QStringLiteral("Copier"),    QStringLiteral("Coller"),
                                QStringLiteral("Supprimer"), QStringLiteral("Tout sélectionner")};
-    for (QWidget *editor : {static_cast<QWidget *>(form.Pion1), static_cast<QWidget *>(form.Result)}) {
+    for (QWidget *editor : {static_cast<QWidget *>(ui.Pion1), static_cast<QWidget *>(ui.Result)}) {
         const QStringList texts = MenuTexts(editor);
         for (const QString &text : expected)
             EXPECT_TRUE(texts.contains(text))
                 << text.toStdString() << " in " << texts.join(u',').toStdString();
     }
-    EXPECT_EQ(form.GroupBox1->title(), QStringLiteral("Votre propostion"));
+    EXPECT_EQ(ui.GroupBox1->title(), QStringLiteral("Votre propostion"));
 
     for (QTranslator *translator : QCoreApplication::instance()->findChildren<QTranslator *>()) {
         QCoreApplication::removeTranslator(translator);
         delete translator;
     }
     QLocale::setDefault(QLocale::c());
-    EXPECT_TRUE(MenuTexts(form.Result).contains(QStringLiteral("Paste")));
+    EXPECT_TRUE(MenuTexts(ui.Result).contains(QStringLiteral("Paste")));
 }
 
 QAccessibleInterface *Accessible(QObject *object)
@@ -78,8 +80,9 @@ TEST(ScreenReaders, HearEachPegBoxAsANamedSpinBoxWithItsValueAndBounds)
 {
     KnownCodes codes("777777");
     TForm1 form(codes);
+    const Form1View ui(form);
     for (int k = 1; k <= 6; ++k) {
-        QAccessibleInterface *box = Accessible(form.Pion(k));
+        QAccessibleInterface *box = Accessible(ui.Pion(k));
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->role(), QAccessible::SpinBox);
         EXPECT_EQ(box->text(QAccessible::Name), QStringLiteral("Pion %1").arg(k));
@@ -91,18 +94,18 @@ TEST(ScreenReaders, HearEachPegBoxAsANamedSpinBoxWithItsValueAndBounds)
         EXPECT_TRUE(box->state().editable);
     }
 
-    QAccessibleInterface *third = Accessible(form.Pion3);
-    form.Pion3->setText(QStringLiteral("+5"));
+    QAccessibleInterface *third = Accessible(ui.Pion3);
+    ui.Pion3->setText(QStringLiteral("+5"));
     EXPECT_EQ(third->valueInterface()->currentValue().toInt(), 5);
     EXPECT_EQ(third->text(QAccessible::Value), QStringLiteral("+5"));
     EXPECT_EQ(third->textInterface()->text(0, third->textInterface()->characterCount()),
               QStringLiteral("+5"));
     EXPECT_EQ(third->text(QAccessible::Description), QStringLiteral("Couleur bleu"));
     third->valueInterface()->setCurrentValue(9);
-    EXPECT_EQ(form.Pion3->text(), QStringLiteral("7"));
+    EXPECT_EQ(ui.Pion3->text(), QStringLiteral("7"));
     third->editableTextInterface()->replaceText(0, 1, QStringLiteral("4"));
-    EXPECT_EQ(form.Pion3->text(), QStringLiteral("4"));
-    form.Pion3->setText(QStringLiteral("x"));
+    EXPECT_EQ(ui.Pion3->text(), QStringLiteral("4"));
+    ui.Pion3->setText(QStringLiteral("x"));
     EXPECT_EQ(third->text(QAccessible::Description), QStringLiteral("Aucune couleur"));
 }
 
@@ -110,10 +113,11 @@ TEST(ScreenReaders, HearTheButtonsByTheirCaptionsAndReadTheRecord)
 {
     KnownCodes codes("777777");
     TForm1 form(codes);
-    const std::pair<TButton *, const char *> buttons[] = {{form.Valid, "Validation"},
-                                                          {form.Aband, "Abandon"},
-                                                          {form.NewPlay, "Nouvelle partie"},
-                                                          {form.Quit, "Quitter"}};
+    const Form1View ui(form);
+    const std::pair<TButton *, const char *> buttons[] = {{ui.Valid, "Validation"},
+                                                          {ui.Aband, "Abandon"},
+                                                          {ui.NewPlay, "Nouvelle partie"},
+                                                          {ui.Quit, "Quitter"}};
     for (const auto &[button, caption] : buttons) {
         EXPECT_EQ(Accessible(button)->role(), QAccessible::Button);
         EXPECT_EQ(Accessible(button)->text(QAccessible::Name), QString::fromUtf8(caption));
@@ -121,8 +125,8 @@ TEST(ScreenReaders, HearTheButtonsByTheirCaptionsAndReadTheRecord)
     }
 
     form.show();
-    QTest::mouseClick(form.Valid, Qt::LeftButton);
-    QAccessibleInterface *record = Accessible(form.Result);
+    QTest::mouseClick(ui.Valid, Qt::LeftButton);
+    QAccessibleInterface *record = Accessible(ui.Result);
     EXPECT_EQ(record->role(), QAccessible::EditableText);
     EXPECT_EQ(record->text(QAccessible::Name), QStringLiteral("Historique des propositions"));
     ASSERT_NE(record->textInterface(), nullptr);
@@ -134,18 +138,19 @@ TEST(ScreenReaders, HearTheWindowAsAFrameAndEachNewLineThroughValidation)
 {
     KnownCodes codes("777777");
     TForm1 form(codes);
+    const Form1View ui(form);
     EXPECT_EQ(Accessible(&form)->role(), QAccessible::Window);
     EXPECT_EQ(Accessible(&form)->text(QAccessible::Name), QStringLiteral("Devinor"));
 
     form.show();
-    QTest::mouseClick(form.Valid, Qt::LeftButton);
+    QTest::mouseClick(ui.Valid, Qt::LeftButton);
     // The description of the control just pressed is the new line: a screen reader says it
     // as it changes, with the focus left on Validation.
-    EXPECT_EQ(Accessible(form.Valid)->text(QAccessible::Description),
+    EXPECT_EQ(Accessible(ui.Valid)->text(QAccessible::Description),
               QStringLiteral("1: 1  1  1  1  1  1    0 noir(s) et 0 blanc(s)"));
-    EXPECT_EQ(Accessible(form.Valid)->text(QAccessible::Name), QStringLiteral("Validation"));
-    QTest::mouseClick(form.NewPlay, Qt::LeftButton);
-    EXPECT_EQ(Accessible(form.Valid)->text(QAccessible::Description),
+    EXPECT_EQ(Accessible(ui.Valid)->text(QAccessible::Name), QStringLiteral("Validation"));
+    QTest::mouseClick(ui.NewPlay, Qt::LeftButton);
+    EXPECT_EQ(Accessible(ui.Valid)->text(QAccessible::Description),
               QStringLiteral("Proposer les six pions"));
 }
 
@@ -155,6 +160,7 @@ TEST(ScreenReaders, HearEveryChangeASightedPlayerSees)
 {
     KnownCodes codes("777777");
     TForm1 form(codes);
+    const Form1View ui(form);
     form.show();
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
@@ -162,9 +168,9 @@ TEST(ScreenReaders, HearEveryChangeASightedPlayerSees)
         return Accessible(control)->text(QAccessible::Description);
     };
     const QString record = DesignText(DesignOf(u"Result").accessibleDescription) + QStringLiteral(". ");
-    EXPECT_EQ(Accessible(form.GroupBox1)->text(QAccessible::Name), QStringLiteral("Votre proposition"));
-    EXPECT_EQ(form.GroupBox1->title(), QStringLiteral("Votre propostion"));
-    EXPECT_EQ(description(form.Result), record + QStringLiteral("Cette partie : aucune ligne."));
+    EXPECT_EQ(Accessible(ui.GroupBox1)->text(QAccessible::Name), QStringLiteral("Votre proposition"));
+    EXPECT_EQ(ui.GroupBox1->title(), QStringLiteral("Votre propostion"));
+    EXPECT_EQ(description(ui.Result), record + QStringLiteral("Cette partie : aucune ligne."));
 
     struct Moment
     {
@@ -174,61 +180,61 @@ TEST(ScreenReaders, HearEveryChangeASightedPlayerSees)
         QString heard;
     };
     const Moment moments[] = {
-        {"an attempt", [&] { QTest::mouseClick(form.Valid, Qt::LeftButton); },
-         form.Result, record + QStringLiteral("Cette partie : 1 ligne(s), à lire avec la flèche haut.")},
+        {"an attempt", [&] { QTest::mouseClick(ui.Valid, Qt::LeftButton); },
+         ui.Result, record + QStringLiteral("Cette partie : 1 ligne(s), à lire avec la flèche haut.")},
         {"the fourteenth attempt",
          [&] {
              while (form.Play().TryCount() < 13)
-                 QTest::mouseClick(form.Valid, Qt::LeftButton);
+                 QTest::mouseClick(ui.Valid, Qt::LeftButton);
              ModalCloser closer;
-             QTest::mouseClick(form.Valid, Qt::LeftButton);
+             QTest::mouseClick(ui.Valid, Qt::LeftButton);
          },
-         form.Valid,
+         ui.Valid,
          QStringLiteral("14: 1  1  1  1  1  1    0 noir(s) et 0 blanc(s) "
                         "Code montré ; la partie continue avec le même code.")},
         {"a win",
          [&] {
              for (int k = 1; k <= 6; ++k)
-                 form.Pion(k)->setText(QStringLiteral("7"));
+                 ui.Pion(k)->setText(QStringLiteral("7"));
              {
                  ModalCloser closer;
-                 QTest::mouseClick(form.Valid, Qt::LeftButton);
+                 QTest::mouseClick(ui.Valid, Qt::LeftButton);
              }
              for (int k = 1; k <= 6; ++k)
-                 form.Pion(k)->setText(QStringLiteral("1"));
+                 ui.Pion(k)->setText(QStringLiteral("1"));
          },
-         form.Valid,
+         ui.Valid,
          QStringLiteral("15: 7  7  7  7  7  7    6 noir(s) et 0 blanc(s) "
                         "Bravo!! Nouvelle partie : un nouveau code est tiré.")},
-        {"the record after a win", [] {}, form.Result, record + QStringLiteral("Cette partie : aucune ligne.")},
-        {"Nouvelle partie", [&] { QTest::mouseClick(form.NewPlay, Qt::LeftButton); }, form.NewPlay,
+        {"the record after a win", [] {}, ui.Result, record + QStringLiteral("Cette partie : aucune ligne.")},
+        {"Nouvelle partie", [&] { QTest::mouseClick(ui.NewPlay, Qt::LeftButton); }, ui.NewPlay,
          QStringLiteral("Lignes de la partie effacées, nouveau code tiré.")},
         {"a letter in a peg box",
          [&] {
              form.activateWindow(); // no window is active once a message has closed
              ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-             form.Pion1->setFocus(Qt::TabFocusReason);
-             QTest::keyClick(form.Pion1, Qt::Key_A);
+             ui.Pion1->setFocus(Qt::TabFocusReason);
+             QTest::keyClick(ui.Pion1, Qt::Key_A);
          },
-         form.Pion1, QStringLiteral("Refusé : un chiffre de 1 à 7.")},
-        {"Enter in a peg box", [&] { QTest::keyClick(form.Pion1, Qt::Key_Return); }, form.Pion1,
+         ui.Pion1, QStringLiteral("Refusé : un chiffre de 1 à 7.")},
+        {"Enter in a peg box", [&] { QTest::keyClick(ui.Pion1, Qt::Key_Return); }, ui.Pion1,
          QStringLiteral("Refusé : c'est Validation qui propose les pions.")},
         {"back in the box: its colour",
          [&] {
-             form.Pion2->setFocus(Qt::TabFocusReason);
-             form.Pion1->setFocus(Qt::BacktabFocusReason);
+             ui.Pion2->setFocus(Qt::TabFocusReason);
+             ui.Pion1->setFocus(Qt::BacktabFocusReason);
          },
-         form.Pion1, QStringLiteral("Couleur orange")},
+         ui.Pion1, QStringLiteral("Couleur orange")},
         {"a peg box corrected on leaving",
          [&] {
-             form.Pion2->setFocus(Qt::TabFocusReason);
-             form.Pion2->selectAll();
-             QTest::keyClick(form.Pion2, Qt::Key_9);
-             QTest::keyClick(form.Pion2, Qt::Key_Tab);
+             ui.Pion2->setFocus(Qt::TabFocusReason);
+             ui.Pion2->selectAll();
+             QTest::keyClick(ui.Pion2, Qt::Key_9);
+             QTest::keyClick(ui.Pion2, Qt::Key_Tab);
          },
-         form.Pion2, QStringLiteral("Pion 2 corrigé : 7. Couleur pourpre.")},
-        {"back on Nouvelle partie: its own description", [&] { form.NewPlay->setFocus(Qt::TabFocusReason); },
-         form.NewPlay, QStringLiteral("Effacer cette partie et tirer un nouveau code")},
+         ui.Pion2, QStringLiteral("Pion 2 corrigé : 7. Couleur pourpre.")},
+        {"back on Nouvelle partie: its own description", [&] { ui.NewPlay->setFocus(Qt::TabFocusReason); },
+         ui.NewPlay, QStringLiteral("Effacer cette partie et tirer un nouveau code")},
     };
     for (const Moment &moment : moments) {
         moment.act();
@@ -242,17 +248,18 @@ TEST(ScreenReaders, HearTheColourOfEveryChangeThatFollowsACorrection)
 {
     KnownCodes codes("777777");
     TForm1 form(codes);
+    const Form1View ui(form);
     form.show();
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    const auto heard = [&] { return Accessible(form.Pion2)->text(QAccessible::Description).toStdString(); };
-    form.Pion2->setFocus(Qt::TabFocusReason);
-    form.Pion2->selectAll();
-    QTest::keyClick(form.Pion2, Qt::Key_9);
-    QTest::keyClick(form.Pion2, Qt::Key_Tab);
+    const auto heard = [&] { return Accessible(ui.Pion2)->text(QAccessible::Description).toStdString(); };
+    ui.Pion2->setFocus(Qt::TabFocusReason);
+    ui.Pion2->selectAll();
+    QTest::keyClick(ui.Pion2, Qt::Key_9);
+    QTest::keyClick(ui.Pion2, Qt::Key_Tab);
     ASSERT_EQ(heard(), "Pion 2 corrigé : 7. Couleur pourpre.");
 
-    form.Pion2->setFocus(Qt::TabFocusReason);
+    ui.Pion2->setFocus(Qt::TabFocusReason);
     struct Change
     {
         const char *how;
@@ -260,14 +267,14 @@ TEST(ScreenReaders, HearTheColourOfEveryChangeThatFollowsACorrection)
         const char *value;
     };
     const Change changes[] = {
-        {"typed", [&] { form.Pion2->selectAll(); QTest::keyClick(form.Pion2, Qt::Key_3); }, "3"},
-        {"stepped", [&] { QTest::keyClick(form.Pion2, Qt::Key_Up); }, "4"},
+        {"typed", [&] { ui.Pion2->selectAll(); QTest::keyClick(ui.Pion2, Qt::Key_3); }, "3"},
+        {"stepped", [&] { QTest::keyClick(ui.Pion2, Qt::Key_Up); }, "4"},
         {"set by a screen reader",
-         [&] { Accessible(form.Pion2)->valueInterface()->setCurrentValue(5); }, "5"},
+         [&] { Accessible(ui.Pion2)->valueInterface()->setCurrentValue(5); }, "5"},
     };
     for (const Change &change : changes) {
         change.act();
-        EXPECT_EQ(form.Pion2->text().toStdString(), change.value) << change.how;
+        EXPECT_EQ(ui.Pion2->text().toStdString(), change.value) << change.how;
         EXPECT_EQ(heard(), PegColourDescription(QString::fromLatin1(change.value)).toStdString()) << change.how;
     }
 }
@@ -310,18 +317,19 @@ TEST(ColourCues, FollowThePegBoxValueAsItChanges)
 {
     KnownCodes codes("777777");
     TForm1 form(codes);
+    const Form1View ui(form);
     form.show();
     const QColor plain = QApplication::palette().color(QPalette::Base);
-    EXPECT_EQ(form.Pion1->palette().color(QPalette::Base), PegColourOf(u"1")->background);
+    EXPECT_EQ(ui.Pion1->palette().color(QPalette::Base), PegColourOf(u"1")->background);
 
-    form.Pion1->setFocus();
-    QTest::keyClick(form.Pion1, Qt::Key_Up);
-    EXPECT_EQ(form.Pion1->palette().color(QPalette::Base), PegColourOf(u"2")->background);
-    EXPECT_EQ(form.Pion1->palette().color(QPalette::Text), PegColourOf(u"2")->text);
-    form.Pion1->setText(QString());
-    EXPECT_EQ(form.Pion1->palette().color(QPalette::Base), plain);
-    form.Pion1->setText(QStringLiteral("9"));
-    EXPECT_EQ(form.Pion1->palette().color(QPalette::Base), plain);
+    ui.Pion1->setFocus();
+    QTest::keyClick(ui.Pion1, Qt::Key_Up);
+    EXPECT_EQ(ui.Pion1->palette().color(QPalette::Base), PegColourOf(u"2")->background);
+    EXPECT_EQ(ui.Pion1->palette().color(QPalette::Text), PegColourOf(u"2")->text);
+    ui.Pion1->setText(QString());
+    EXPECT_EQ(ui.Pion1->palette().color(QPalette::Base), plain);
+    ui.Pion1->setText(QStringLiteral("9"));
+    EXPECT_EQ(ui.Pion1->palette().color(QPalette::Base), plain);
 }
 
 TEST(DarkPalette, DarkensTheWindowTheRecordTheBoxesAndTheMessage)
@@ -339,15 +347,16 @@ TEST(DarkPalette, DarkensTheWindowTheRecordTheBoxesAndTheMessage)
     {
         KnownCodes codes("777777");
     TForm1 form(codes);
+    const Form1View ui(form);
         form.show();
-        form.Pion2->setText(QStringLiteral("abc"));
+        ui.Pion2->setText(QStringLiteral("abc"));
         EXPECT_EQ(form.Client()->palette().color(form.Client()->backgroundRole()),
                   dark.color(QPalette::Button));
-        EXPECT_EQ(form.Result->palette().color(QPalette::Base), dark.color(QPalette::Base));
-        EXPECT_EQ(form.Result->palette().color(QPalette::Text), dark.color(QPalette::Text));
-        EXPECT_EQ(form.Pion2->palette().color(QPalette::Base), dark.color(QPalette::Base));
-        EXPECT_GE(ContrastRatio(form.Result->palette().color(QPalette::Base),
-                                form.Result->palette().color(QPalette::Text)),
+        EXPECT_EQ(ui.Result->palette().color(QPalette::Base), dark.color(QPalette::Base));
+        EXPECT_EQ(ui.Result->palette().color(QPalette::Text), dark.color(QPalette::Text));
+        EXPECT_EQ(ui.Pion2->palette().color(QPalette::Base), dark.color(QPalette::Base));
+        EXPECT_GE(ContrastRatio(ui.Result->palette().color(QPalette::Base),
+                                ui.Result->palette().color(QPalette::Text)),
                   4.5);
 
         ModalCloser closer;

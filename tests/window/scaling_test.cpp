@@ -145,7 +145,7 @@ TEST_F(AtThisResolution, ShowsNoScrollBarNorAnEmptyBandBesideTheControls)
     ASSERT_TRUE(QTest::qWaitFor([&] { return HasOuterSize(); }, 5000));
     EXPECT_FALSE(form->horizontalScrollBar()->isVisible());
     EXPECT_FALSE(form->verticalScrollBar()->isVisible());
-    const QRectF record = Device(form->Result->geometry());
+    const QRectF record = Device(ui->Result->geometry());
     const qreal right = form->viewport()->width() * ratio - (record.left() + record.width());
     const qreal below = form->viewport()->height() * ratio - (record.top() + record.height());
     const QRectF design(16, 152, 433, 289);
@@ -168,17 +168,17 @@ TEST_F(AtThisResolution, SizesItsFontsWithTheDesignAndCutsNoCaption)
 {
     if (ExpectedResolution() >= 120) {
         EXPECT_NEAR(form->font().pixelSize() * ratio, 13 * growth, ratio / 2 + 0.5);
-        EXPECT_NEAR(form->Result->font().pixelSize() * ratio, 13 * growth, ratio / 2 + 0.5);
+        EXPECT_NEAR(ui->Result->font().pixelSize() * ratio, 13 * growth, ratio / 2 + 0.5);
     } else {
         EXPECT_LT(form->font().pixelSize(), 13);
     }
-    for (const QAbstractButton *button : {form->Valid, form->Aband, form->NewPlay, form->Quit}) {
+    for (const QAbstractButton *button : {ui->Valid, ui->Aband, ui->NewPlay, ui->Quit}) {
         SCOPED_TRACE(button->text().toStdString());
         EXPECT_LT(QFontMetrics(button->font()).horizontalAdvance(button->text()), button->width() - 4);
         EXPECT_LE(QFontMetrics(button->font()).height(), button->height());
     }
-    const QFontMetrics record(form->Result->font());
-    EXPECT_LE(record.horizontalAdvance(QString(48, u'0')), form->Result->viewport()->width())
+    const QFontMetrics record(ui->Result->font());
+    EXPECT_LE(record.horizontalAdvance(QString(48, u'0')), ui->Result->viewport()->width())
         << "an attempt line no longer fits the record's width";
 }
 

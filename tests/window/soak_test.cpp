@@ -42,16 +42,16 @@ TEST_F(Soak, KeepsEveryLineOfTenThousandAttemptsAndShowsTheCodeOnceAtFourteen)
     OpenHiding("222222");
     ModalCloser closer;
     for (int attempt = 1; attempt <= 10'000; ++attempt)
-        Click(form->Valid);
+        Click(ui->Valid);
 
     ASSERT_EQ(closer.seen.size(), 1u);
     EXPECT_EQ(closer.seen[0].text, QStringLiteral("Il fallait trouver: 2  2  2  2  2  2  "));
     EXPECT_EQ(form->Play().TryCount(), 10'000u);
-    ASSERT_EQ(form->Result->LineCount(), 10'001);
-    EXPECT_EQ(form->Result->Line(0), QString());
+    ASSERT_EQ(ui->Result->LineCount(), 10'001);
+    EXPECT_EQ(ui->Result->Line(0), QString());
     for (int k = 1; k <= 10'000; ++k)
-        ASSERT_EQ(form->Result->Line(k), WrongLine(static_cast<std::uint32_t>(k))) << "line " << k;
-    EXPECT_EQ(form->Result->MaxLength(), 1 + 10'000 * 100);
+        ASSERT_EQ(ui->Result->Line(k), WrongLine(static_cast<std::uint32_t>(k))) << "line " << k;
+    EXPECT_EQ(ui->Result->MaxLength(), 1 + 10'000 * 100);
 }
 
 TEST_F(Soak, RemovesExactlyTheCurrentGamesLinesOverAThousandNewGames)
@@ -61,10 +61,10 @@ TEST_F(Soak, RemovesExactlyTheCurrentGamesLinesOverAThousandNewGames)
     for (int game = 0; game < 1'000; ++game) {
         const int attempts = game % 5;
         for (int a = 0; a < attempts; ++a)
-            Click(form->Valid);
-        ASSERT_EQ(form->Result->LineCount(), 1 + attempts);
-        Click(form->NewPlay);
-        ASSERT_EQ(form->Result->toPlainText(), QStringLiteral("\n")) << "game " << game;
+            Click(ui->Valid);
+        ASSERT_EQ(ui->Result->LineCount(), 1 + attempts);
+        Click(ui->NewPlay);
+        ASSERT_EQ(ui->Result->toPlainText(), QStringLiteral("\n")) << "game " << game;
     }
     EXPECT_TRUE(closer.seen.empty());
 }
@@ -77,13 +77,13 @@ TEST_F(Soak, KeepsEveryWonGameOverAHundredWinsInARow)
         const int wrong = win % 4;
         for (int a = 1; a <= wrong; ++a) {
             Propose(Code("000000")); // confined to 1 1 1 1 1 1 only on leaving; read as 0
-            Click(form->Valid);
+            Click(ui->Valid);
             expected << QString::fromStdString(AttemptNumberText(static_cast<std::uint32_t>(a)))
                             + QStringLiteral(": 0  0  0  0  0  0    0 noir(s) et 0 blanc(s)");
         }
         const TCode code = form->Play().HiddenCode();
         Propose(code);
-        Click(form->Valid);
+        Click(ui->Valid);
         QString pegs;
         for (int i = 1; i <= 6; ++i)
             pegs += QString::number(code[i]) + QStringLiteral("  ");
@@ -92,10 +92,10 @@ TEST_F(Soak, KeepsEveryWonGameOverAHundredWinsInARow)
         ASSERT_EQ(form->Play().TryCount(), 0u);
     }
     EXPECT_EQ(closer.seen.size(), 100u);
-    Click(form->NewPlay); // a new game right after a win removes nothing
-    ASSERT_EQ(form->Result->LineCount(), expected.size());
+    Click(ui->NewPlay); // a new game right after a win removes nothing
+    ASSERT_EQ(ui->Result->LineCount(), expected.size());
     for (int k = 0; k < expected.size(); ++k)
-        ASSERT_EQ(form->Result->Line(k), expected[k]) << "line " << k;
+        ASSERT_EQ(ui->Result->Line(k), expected[k]) << "line " << k;
 }
 
 struct Paste
@@ -142,37 +142,37 @@ TEST_F(Soak, KeepsOrConfinesEveryHostilePasteAndReadsItAsItStands)
         {QStringLiteral("<b>5</b>"), QStringLiteral("<b>5</b>"), 1},
     };
     for (const Paste &p : cases) {
-        form->Pion4->setFocus(Qt::TabFocusReason);
-        form->Pion4->selectAll();
+        ui->Pion4->setFocus(Qt::TabFocusReason);
+        ui->Pion4->selectAll();
         QApplication::clipboard()->setText(p.pasted);
-        QTest::keyClick(form->Pion4, Qt::Key_V, Qt::ControlModifier);
-        ASSERT_EQ(form->Pion4->text(), p.pasted)
+        QTest::keyClick(ui->Pion4, Qt::Key_V, Qt::ControlModifier);
+        ASSERT_EQ(ui->Pion4->text(), p.pasted)
             << "paste passes no filter: " << p.pasted.left(20).toStdString();
-        form->Valid->setFocus(Qt::TabFocusReason);
-        EXPECT_EQ(form->Pion4->text(), p.kept) << p.pasted.left(20).toStdString();
-        EXPECT_EQ(form->Pion4->Value(), p.read) << p.pasted.left(20).toStdString();
+        ui->Valid->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(ui->Pion4->text(), p.kept) << p.pasted.left(20).toStdString();
+        EXPECT_EQ(ui->Pion4->Value(), p.read) << p.pasted.left(20).toStdString();
     }
 }
 
 TEST_F(Soak, StopsAMegabytePastedIntoTheRecordAtItsMaximumLength)
 {
     OpenHiding("222222");
-    form->Result->setFocus();
-    TypeText(form->Result, QStringLiteral("avant"));
+    ui->Result->setFocus();
+    TypeText(ui->Result, QStringLiteral("avant"));
     QApplication::clipboard()->setText(QString(1 << 20, u'x'));
-    QTest::keyClick(form->Result, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(form->Result->toPlainText(), QStringLiteral("\n"))
+    QTest::keyClick(ui->Result, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(ui->Result->toPlainText(), QStringLiteral("\n"))
         << "nothing goes in before the first attempt";
 
-    Click(form->Valid);
-    form->Result->setFocus();
-    QTextCursor end = form->Result->textCursor();
+    Click(ui->Valid);
+    ui->Result->setFocus();
+    QTextCursor end = ui->Result->textCursor();
     end.movePosition(QTextCursor::End);
-    form->Result->setTextCursor(end);
+    ui->Result->setTextCursor(end);
     QApplication::clipboard()->setText(QString(1 << 20, u'x') + QStringLiteral("\r\n").repeated(1000));
-    QTest::keyClick(form->Result, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(form->Result->Length(), form->Result->MaxLength());
-    EXPECT_EQ(form->Result->Line(2), QString(49, u'x'));
+    QTest::keyClick(ui->Result, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(ui->Result->Length(), ui->Result->MaxLength());
+    EXPECT_EQ(ui->Result->Line(2), QString(49, u'x'));
 }
 
 TEST_F(Soak, EndsTheProgramWithStatusZeroWhenTheWindowClosesUnderAMessage)
@@ -184,7 +184,7 @@ TEST_F(Soak, EndsTheProgramWithStatusZeroWhenTheWindowClosesUnderAMessage)
         form->windowHandle()->close(); // the close box or Alt+F4 while the box is up
         closedWhileShown = !form->isVisible();
     };
-    QTimer::singleShot(0, form.get(), [this] { QTest::mouseClick(form->Aband, Qt::LeftButton); });
+    QTimer::singleShot(0, form.get(), [this] { QTest::mouseClick(ui->Aband, Qt::LeftButton); });
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_TRUE(closedWhileShown);
     EXPECT_EQ(closer.seen.size(), 1u);

@@ -10,6 +10,7 @@
 #include "support/typing.h"
 #include "window/layout.h"
 #include "window/tform1.h"
+#include "support/form1view.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -39,17 +40,17 @@ using MainWindow = MainWindowTest;
 TEST_F(MainWindow, OpensWithSixOnesInRangeAnEmptyRecordAndTheFocusOnValidation)
 {
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Devinor"));
-    EXPECT_EQ(form->GroupBox1->title(), QStringLiteral("Votre propostion"));
+    EXPECT_EQ(ui->GroupBox1->title(), QStringLiteral("Votre propostion"));
     for (int k = 1; k <= 6; ++k) {
-        EXPECT_EQ(form->Pion(k)->text(), QStringLiteral("1"));
-        EXPECT_EQ(form->Pion(k)->MinValue(), 1);
-        EXPECT_EQ(form->Pion(k)->MaxValue(), 7);
+        EXPECT_EQ(ui->Pion(k)->text(), QStringLiteral("1"));
+        EXPECT_EQ(ui->Pion(k)->MinValue(), 1);
+        EXPECT_EQ(ui->Pion(k)->MaxValue(), 7);
     }
     EXPECT_EQ(RecordText(), QStringLiteral("\n"));
-    EXPECT_EQ(form->Result->LineCount(), 1);
-    EXPECT_EQ(form->Result->MaxLength(), 1);
-    EXPECT_TRUE(form->Valid->hasFocus());
-    EXPECT_TRUE(form->Valid->isDefault());
+    EXPECT_EQ(ui->Result->LineCount(), 1);
+    EXPECT_EQ(ui->Result->MaxLength(), 1);
+    EXPECT_TRUE(ui->Valid->hasFocus());
+    EXPECT_TRUE(ui->Valid->isDefault());
     EXPECT_EQ(form->Play().TryCount(), 0u);
 }
 
@@ -60,16 +61,16 @@ TEST_F(MainWindow, ValidatesOnesAtOnceWithEnterOrSpace)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     EXPECT_EQ(RecordText(), QStringLiteral("\n  1: 1  1  1  1  1  1    0 noir(s) et 0 blanc(s)\n"
                                            "  2: 1  1  1  1  1  1    0 noir(s) et 0 blanc(s)\n"));
-    EXPECT_EQ(form->Result->MaxLength(), 201);
+    EXPECT_EQ(ui->Result->MaxLength(), 201);
 }
 
 TEST_F(MainWindow, OnlyBeepsOnEnterInAPegBox)
 {
-    QTest::keyClick(form->Valid, Qt::Key_Tab);
+    QTest::keyClick(ui->Valid, Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), form->Pion1);
+    ASSERT_EQ(QApplication::focusWidget(), ui->Pion1);
     const int before = BeepCount();
-    QTest::keyClick(form->Pion1, Qt::Key_Return);
+    QTest::keyClick(ui->Pion1, Qt::Key_Return);
     EXPECT_EQ(BeepCount() - before, 1);
     EXPECT_EQ(RecordText(), QStringLiteral("\n"));
     EXPECT_EQ(form->Play().TryCount(), 0u);
@@ -86,37 +87,37 @@ TEST_F(MainWindow, ConfinesATypedPegWhenValidationIsClicked)
 {
     const Entered cases[] = {{u"9", u"7", 7}, {u"0", u"1", 1}, {u"", u"", 1}, {u"+3", u"+3", 3}};
     for (const Entered &e : cases) {
-        form->Pion2->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(form->Pion2, Qt::Key_Backspace);
-        TypeText(form->Pion2, QString::fromUtf16(e.typed));
-        Click(form->Valid);
-        EXPECT_EQ(form->Pion2->text(), QString::fromUtf16(e.shown));
+        ui->Pion2->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(ui->Pion2, Qt::Key_Backspace);
+        TypeText(ui->Pion2, QString::fromUtf16(e.typed));
+        Click(ui->Valid);
+        EXPECT_EQ(ui->Pion2->text(), QString::fromUtf16(e.shown));
         EXPECT_EQ(form->Play().Proposal()[2], e.read) << QString::fromUtf16(e.typed).toStdString();
     }
-    EXPECT_EQ(form->Result->Line(1), QStringLiteral("  1: 1  7  1  1  1  1    1 noir(s) et 0 blanc(s)"));
+    EXPECT_EQ(ui->Result->Line(1), QStringLiteral("  1: 1  7  1  1  1  1    1 noir(s) et 0 blanc(s)"));
 }
 
 TEST_F(MainWindow, CongratulatesAWinThenStartsANewGameBelowTheWonLines)
 {
     OpenHiding("314152");
     Propose("111111");
-    Click(form->Valid);
+    Click(ui->Valid);
     Propose("314152");
     codes.Hide("777777"); // the next game's
     ModalCloser closer;
     closer.whileShown = [this] {
         // The winning line is on show while the message is up.
-        EXPECT_EQ(form->Result->Line(2), QStringLiteral("  2: 3  1  4  1  5  2    6 noir(s) et 0 blanc(s)"));
+        EXPECT_EQ(ui->Result->Line(2), QStringLiteral("  2: 3  1  4  1  5  2    6 noir(s) et 0 blanc(s)"));
     };
-    Click(form->Valid);
+    Click(ui->Valid);
 
     ASSERT_EQ(closer.seen.size(), 1u);
     EXPECT_EQ(closer.seen[0].text, QStringLiteral("Bravo!!"));
     EXPECT_EQ(form->Play().TryCount(), 0u);
     Activate();
-    Click(form->Valid);
-    EXPECT_EQ(form->Result->LineCount(), 4);
-    EXPECT_TRUE(form->Result->Line(3).startsWith(QStringLiteral("  1: 3  1  4  1  5  2")));
+    Click(ui->Valid);
+    EXPECT_EQ(ui->Result->LineCount(), 4);
+    EXPECT_TRUE(ui->Result->Line(3).startsWith(QStringLiteral("  1: 3  1  4  1  5  2")));
 }
 
 TEST_F(MainWindow, ShowsTheCodeAtTheFourteenthWrongAttemptOnly)
@@ -125,74 +126,74 @@ TEST_F(MainWindow, ShowsTheCodeAtTheFourteenthWrongAttemptOnly)
     ModalCloser closer;
     for (int attempt = 1; attempt <= 16; ++attempt) {
         Activate();
-        Click(form->Valid);
+        Click(ui->Valid);
         EXPECT_EQ(closer.seen.size(), attempt < 14 ? 0u : 1u) << "attempt " << attempt;
     }
     ASSERT_EQ(closer.seen.size(), 1u);
     EXPECT_EQ(closer.seen[0].text, QStringLiteral("Il fallait trouver: 2  2  2  2  2  2  "));
-    EXPECT_EQ(form->Result->LineCount(), 17);
-    EXPECT_TRUE(form->Result->Line(16).startsWith(QStringLiteral(" 16: ")));
+    EXPECT_EQ(ui->Result->LineCount(), 17);
+    EXPECT_TRUE(ui->Result->Line(16).startsWith(QStringLiteral(" 16: ")));
 }
 
 TEST_F(MainWindow, ShowsTheSameCodeOnEachAbandonAndPlaysOnAgainstIt)
 {
     OpenHiding("654321");
     ModalCloser closer;
-    Click(form->Aband);
+    Click(ui->Aband);
     Activate();
-    Click(form->Aband);
+    Click(ui->Aband);
     Activate();
     Propose("654321");
-    Click(form->Valid);
+    Click(ui->Valid);
 
     ASSERT_EQ(closer.seen.size(), 3u);
     EXPECT_EQ(closer.seen[0].text, QStringLiteral("Il fallait trouver: 6  5  4  3  2  1  "));
     EXPECT_EQ(closer.seen[1].text, closer.seen[0].text);
     EXPECT_EQ(closer.seen[2].text, QStringLiteral("Bravo!!"));
-    EXPECT_EQ(form->Result->Line(1), QStringLiteral("  1: 6  5  4  3  2  1    6 noir(s) et 0 blanc(s)"));
+    EXPECT_EQ(ui->Result->Line(1), QStringLiteral("  1: 6  5  4  3  2  1    6 noir(s) et 0 blanc(s)"));
 }
 
 TEST_F(MainWindow, NewGameRemovesTheCurrentGamesLinesAndKeepsTheBoxes)
 {
     Propose("123456");
     for (int attempt = 1; attempt <= 5; ++attempt)
-        Click(form->Valid);
-    ASSERT_EQ(form->Result->LineCount(), 6);
-    const int maxLength = form->Result->MaxLength();
+        Click(ui->Valid);
+    ASSERT_EQ(ui->Result->LineCount(), 6);
+    const int maxLength = ui->Result->MaxLength();
 
-    Click(form->NewPlay);
+    Click(ui->NewPlay);
     EXPECT_EQ(RecordText(), QStringLiteral("\n"));
     EXPECT_EQ(form->Play().TryCount(), 0u);
-    EXPECT_EQ(form->Result->MaxLength(), maxLength);
-    EXPECT_EQ(form->Pion6->text(), QStringLiteral("6"));
+    EXPECT_EQ(ui->Result->MaxLength(), maxLength);
+    EXPECT_EQ(ui->Pion6->text(), QStringLiteral("6"));
 
-    Click(form->NewPlay); // before any attempt: only a new code
+    Click(ui->NewPlay); // before any attempt: only a new code
     EXPECT_EQ(RecordText(), QStringLiteral("\n"));
-    Click(form->Valid);
-    EXPECT_TRUE(form->Result->Line(1).startsWith(QStringLiteral("  1: 1  2  3  4  5  6")));
+    Click(ui->Valid);
+    EXPECT_TRUE(ui->Result->Line(1).startsWith(QStringLiteral("  1: 1  2  3  4  5  6")));
 }
 
 TEST_F(MainWindow, NewGameAfterAWinKeepsTheWonGamesLines)
 {
     OpenHiding("111111");
     Propose("222222");
-    Click(form->Valid);
-    Click(form->Valid);
+    Click(ui->Valid);
+    Click(ui->Valid);
     {
         ModalCloser closer;
         Propose("111111");
         codes.Hide("777777"); // the next game's
-        Click(form->Valid);
+        Click(ui->Valid);
         ASSERT_EQ(closer.seen.size(), 1u);
     }
     Activate();
-    Click(form->Valid);
-    Click(form->Valid);
-    ASSERT_EQ(form->Result->LineCount(), 6);
+    Click(ui->Valid);
+    Click(ui->Valid);
+    ASSERT_EQ(ui->Result->LineCount(), 6);
 
-    Click(form->NewPlay);
-    EXPECT_EQ(form->Result->LineCount(), 4);
-    EXPECT_TRUE(form->Result->Line(3).startsWith(QStringLiteral("  3: 1  1  1  1  1  1    6 noir(s)")));
+    Click(ui->NewPlay);
+    EXPECT_EQ(ui->Result->LineCount(), 4);
+    EXPECT_TRUE(ui->Result->Line(3).startsWith(QStringLiteral("  3: 1  1  1  1  1  1    6 noir(s)")));
 }
 
 // A route by which text can reach the record, and what it carries.
@@ -271,19 +272,20 @@ TEST_F(MainWindow, KeepsEveryAttemptLineWholeWhateverRouteFilledTheRecord)
     };
     for (const Route &route : routes) {
         form = std::make_unique<TForm1>(codes);
+        ui.emplace(*form);
         form->show();
         Activate();
         const int before = BeepCount();
-        route.bring(form->Result, QString(300, u'x')); // before any attempt: no room at all
+        route.bring(ui->Result, QString(300, u'x')); // before any attempt: no room at all
         EXPECT_EQ(RecordText(), QStringLiteral("\n")) << route.name;
-        Click(form->Valid);
-        form->Result->setFocus();
-        form->Result->moveCursor(QTextCursor::End);
-        route.bring(form->Result, QString(300, u'x'));
-        EXPECT_EQ(form->Result->Length(), form->Result->MaxLength()) << route.name;
+        Click(ui->Valid);
+        ui->Result->setFocus();
+        ui->Result->moveCursor(QTextCursor::End);
+        route.bring(ui->Result, QString(300, u'x'));
+        EXPECT_EQ(ui->Result->Length(), ui->Result->MaxLength()) << route.name;
         EXPECT_EQ(BeepCount() > before, route.refusalBeeps) << route.name;
-        Click(form->Valid);
-        EXPECT_EQ(form->Result->Line(form->Result->LineCount() - 1),
+        Click(ui->Valid);
+        EXPECT_EQ(ui->Result->Line(ui->Result->LineCount() - 1),
                   QStringLiteral("  2: 1  1  1  1  1  1    0 noir(s) et 0 blanc(s)"))
             << route.name;
     }
@@ -292,61 +294,61 @@ TEST_F(MainWindow, KeepsEveryAttemptLineWholeWhateverRouteFilledTheRecord)
 TEST_F(MainWindow, NewGameRemovesExactlyTheCurrentGamesLinesAndKeepsThePlayersNotes)
 {
     const auto typeInRecord = [this](const QString &text) {
-        form->Result->setFocus();
-        form->Result->moveCursor(QTextCursor::End);
-        TypeText(form->Result, text);
+        ui->Result->setFocus();
+        ui->Result->moveCursor(QTextCursor::End);
+        TypeText(ui->Result, text);
     };
-    Click(form->Valid);
+    Click(ui->Valid);
     typeInRecord(QStringLiteral("note"));
-    Click(form->Valid);
+    Click(ui->Valid);
     typeInRecord(QStringLiteral("\n"));
-    QTest::keyClick(form->Result, Qt::Key_Return);
+    QTest::keyClick(ui->Result, Qt::Key_Return);
     typeInRecord(QStringLiteral("fin"));
     // The player edits the first attempt line: it stays the program's line.
-    QTextCursor cursor(form->Result->document()->findBlockByNumber(1));
+    QTextCursor cursor(ui->Result->document()->findBlockByNumber(1));
     cursor.insertText(QStringLiteral("!"));
     ASSERT_EQ(RecordText(), QStringLiteral("\n!  1: 1  1  1  1  1  1    0 noir(s) et 0 blanc(s)\nnote\n"
                                            "  2: 1  1  1  1  1  1    0 noir(s) et 0 blanc(s)\nfin"));
 
-    Click(form->NewPlay);
+    Click(ui->NewPlay);
     EXPECT_EQ(RecordText(), QStringLiteral("\nnote\nfin"));
-    Click(form->Valid);
-    EXPECT_EQ(form->Result->Line(3), QStringLiteral("  1: 1  1  1  1  1  1    0 noir(s) et 0 blanc(s)"));
+    Click(ui->Valid);
+    EXPECT_EQ(ui->Result->Line(3), QStringLiteral("  1: 1  1  1  1  1  1    0 noir(s) et 0 blanc(s)"));
     // The last line goes with its text only: the break before it stays, as any line's would.
-    Click(form->NewPlay);
+    Click(ui->NewPlay);
     EXPECT_EQ(RecordText(), QStringLiteral("\nnote\nfin\n"));
 }
 
 TEST_F(MainWindow, MovesAmongTheGroupsControlsWithTheArrowKeysOnAButton)
 {
     const std::vector<std::pair<Qt::Key, QWidget *>> moves{
-        {Qt::Key_Left, form->Aband},    {Qt::Key_Up, form->NewPlay},  {Qt::Key_Up, form->Pion6},
-        {Qt::Key_Right, form->NewPlay}, {Qt::Key_Down, form->Aband},  {Qt::Key_Right, form->Valid},
-        {Qt::Key_Down, form->Quit},     {Qt::Key_Right, form->Pion1},
+        {Qt::Key_Left, ui->Aband},    {Qt::Key_Up, ui->NewPlay},  {Qt::Key_Up, ui->Pion6},
+        {Qt::Key_Right, ui->NewPlay}, {Qt::Key_Down, ui->Aband},  {Qt::Key_Right, ui->Valid},
+        {Qt::Key_Down, ui->Quit},     {Qt::Key_Right, ui->Pion1},
     };
-    ASSERT_EQ(QApplication::focusWidget(), form->Valid);
+    ASSERT_EQ(QApplication::focusWidget(), ui->Valid);
     for (const auto &[key, expected] : moves) {
         QWidget *from = QApplication::focusWidget();
         // A peg box steps with Up and Down; the test moves on from it by Tab order instead.
-        if (from == form->Pion6) {
-            form->NewPlay->setFocus(Qt::TabFocusReason);
-            from = form->NewPlay;
+        if (from == ui->Pion6) {
+            ui->NewPlay->setFocus(Qt::TabFocusReason);
+            from = ui->NewPlay;
             QTest::keyClick(from, Qt::Key_Left);
-            EXPECT_EQ(QApplication::focusWidget(), form->Pion6);
-            form->NewPlay->setFocus(Qt::TabFocusReason);
+            EXPECT_EQ(QApplication::focusWidget(), ui->Pion6);
+            ui->NewPlay->setFocus(Qt::TabFocusReason);
             continue;
         }
         QTest::keyClick(from, key);
         EXPECT_EQ(QApplication::focusWidget(), expected) << from->accessibleName().toStdString();
     }
-    EXPECT_NE(QApplication::focusWidget(), form->Result);
+    EXPECT_NE(QApplication::focusWidget(), ui->Result);
 }
 
 TEST_F(MainWindow, PressesTheFocusedButtonAtEachAutoRepeatOfAHeldKey)
 {
     const auto send = [this](QEvent::Type type, Qt::Key key, const QString &text, bool repeat) {
         QKeyEvent event(type, key, Qt::NoModifier, text, repeat);
-        QApplication::sendEvent(form->Valid, &event);
+        QApplication::sendEvent(ui->Valid, &event);
     };
     send(QEvent::KeyPress, Qt::Key_Return, QStringLiteral("\r"), false);
     for (int i = 0; i < 3; ++i) {
@@ -364,7 +366,7 @@ TEST_F(MainWindow, PressesTheFocusedButtonAtEachAutoRepeatOfAHeldKey)
     }
     send(QEvent::KeyRelease, Qt::Key_Space, QStringLiteral(" "), false);
     EXPECT_EQ(form->Play().TryCount(), 7u);
-    EXPECT_FALSE(form->Valid->isDown());
+    EXPECT_FALSE(ui->Valid->isDown());
 }
 
 TEST_F(MainWindow, ShowsEachMessageAsTheMainWindowsOwnAndTakesTheKeyboardBackAfter)
@@ -375,17 +377,17 @@ TEST_F(MainWindow, ShowsEachMessageAsTheMainWindowsOwnAndTakesTheKeyboardBackAft
         EXPECT_EQ(box->parentWidget(), form.get());
         EXPECT_EQ(box->windowHandle()->transientParent(), form->windowHandle());
     };
-    Click(form->Aband);
+    Click(ui->Aband);
     ASSERT_EQ(closer.seen.size(), 1u);
     EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    EXPECT_EQ(QApplication::focusWidget(), form->Aband);
+    EXPECT_EQ(QApplication::focusWidget(), ui->Aband);
 }
 
 TEST_F(MainWindow, RunsTheTabOrderThroughTheBoxesToTheRecordAndBack)
 {
-    const std::vector<QWidget *> order{form->Quit,  form->Pion1,  form->Pion2, form->Pion3,
-                                       form->Pion4, form->Pion5,  form->Pion6, form->NewPlay,
-                                       form->Aband, form->Result, form->Valid};
+    const std::vector<QWidget *> order{ui->Quit,  ui->Pion1,  ui->Pion2, ui->Pion3,
+                                       ui->Pion4, ui->Pion5,  ui->Pion6, ui->NewPlay,
+                                       ui->Aband, ui->Result, ui->Valid};
     for (QWidget *next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
@@ -394,32 +396,32 @@ TEST_F(MainWindow, RunsTheTabOrderThroughTheBoxesToTheRecordAndBack)
 
 TEST_F(MainWindow, ShowsOnlyTheFocusedButtonAsDefaultAndIgnoresEscape)
 {
-    QTest::keyClick(form->Valid, Qt::Key_Tab);
-    EXPECT_TRUE(form->Quit->isDefault());
-    EXPECT_FALSE(form->Valid->isDefault());
-    QTest::keyClick(form->Quit, Qt::Key_Escape);
+    QTest::keyClick(ui->Valid, Qt::Key_Tab);
+    EXPECT_TRUE(ui->Quit->isDefault());
+    EXPECT_FALSE(ui->Valid->isDefault());
+    QTest::keyClick(ui->Quit, Qt::Key_Escape);
     EXPECT_TRUE(form->isVisible());
-    QTest::keyClick(form->Quit, Qt::Key_Tab);
-    EXPECT_FALSE(form->Quit->isDefault());
+    QTest::keyClick(ui->Quit, Qt::Key_Tab);
+    EXPECT_FALSE(ui->Quit->isDefault());
 }
 
 TEST_F(MainWindow, ClosesOnQuit)
 {
-    Click(form->Quit);
+    Click(ui->Quit);
     EXPECT_FALSE(form->isVisible());
 }
 
 TEST_F(MainWindow, KeepsControlsInPlaceAndScrollsWhenMadeSmallerThanThem)
 {
-    const QRect record = form->Result->geometry();
+    const QRect record = ui->Result->geometry();
     EXPECT_FALSE(form->verticalScrollBar()->isVisible());
     form->resize(200, 150);
     EXPECT_TRUE(QTest::qWaitFor([&] { return form->verticalScrollBar()->isVisible(); }, 2000));
     EXPECT_TRUE(form->horizontalScrollBar()->isVisible());
-    EXPECT_EQ(form->Result->geometry(), record);
+    EXPECT_EQ(ui->Result->geometry(), record);
     form->resize(900, 700);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !form->verticalScrollBar()->isVisible(); }, 2000));
-    EXPECT_EQ(form->Result->geometry(), record);
+    EXPECT_EQ(ui->Result->geometry(), record);
 }
 
 // At 120 pixels per inch the window is its design; above, the design grown by the resolution
@@ -459,11 +461,11 @@ TEST(MainWindowLayout, StandsAsDesignedAt120GrowsAboveAndFollowsTheTextHeightBel
         }
         if (grown) {
             EXPECT_EQ(form.font().pixelSize(), edge(13));
-            EXPECT_EQ(form.Result->font().pixelSize(), edge(13));
+            EXPECT_EQ(Form1View(form).Result->font().pixelSize(), edge(13));
         } else {
             EXPECT_EQ(form.font().pixelSize(), qRound(13.0 * ppi / 120));
             EXPECT_LT(form.TextHeight(), form.DesignTextHeight());
-            EXPECT_EQ(form.Result->font().pixelSize(), form.Scaled(13));
+            EXPECT_EQ(Form1View(form).Result->font().pixelSize(), form.Scaled(13));
         }
         // The designed text height is the window face's own at 13 pixels, however it is found.
         QFont designed(QStringLiteral("MS Sans Serif"));
@@ -496,30 +498,30 @@ TEST(MainWindowLayout, GivesEachControlItsCaptionAndWhatScreenReadersHear)
                 << control->accessibleDescription().toStdString();
         }
     }
-    EXPECT_EQ(form.Valid->text(), QStringLiteral("Validation"));
-    EXPECT_EQ(form.Aband->text(), QStringLiteral("Abandon"));
-    EXPECT_EQ(form.NewPlay->text(), QStringLiteral("Nouvelle partie"));
-    EXPECT_EQ(form.Quit->text(), QStringLiteral("Quitter"));
+    EXPECT_EQ(Form1View(form).Valid->text(), QStringLiteral("Validation"));
+    EXPECT_EQ(Form1View(form).Aband->text(), QStringLiteral("Abandon"));
+    EXPECT_EQ(Form1View(form).NewPlay->text(), QStringLiteral("Nouvelle partie"));
+    EXPECT_EQ(Form1View(form).Quit->text(), QStringLiteral("Quitter"));
 }
 
 TEST(MainWindowLayout, SetsTheRecordInAMonospacedFace)
 {
     KnownCodes codes;
     TForm1 form(codes, 120);
-    EXPECT_TRUE(QFontInfo(form.Result->font()).fixedPitch())
-        << QFontInfo(form.Result->font()).family().toStdString();
+    EXPECT_TRUE(QFontInfo(Form1View(form).Result->font()).fixedPitch())
+        << QFontInfo(Form1View(form).Result->font()).family().toStdString();
 }
 
 TEST_F(MainWindow, TakesNoInputWhileAMessageIsUp)
 {
     ModalCloser closer;
     closer.whileShown = [this] {
-        QTest::mouseClick(form->Valid, Qt::LeftButton);
-        QTest::mouseClick(form->NewPlay, Qt::LeftButton);
+        QTest::mouseClick(ui->Valid, Qt::LeftButton);
+        QTest::mouseClick(ui->NewPlay, Qt::LeftButton);
         QTest::keyClick(form->windowHandle(), Qt::Key_Return);
         QTest::keyClick(form->windowHandle(), Qt::Key_Space);
     };
-    Click(form->Aband);
+    Click(ui->Aband);
     ASSERT_EQ(closer.seen.size(), 1u);
     EXPECT_EQ(form->Play().TryCount(), 0u);
     EXPECT_EQ(RecordText(), QStringLiteral("\n"));
@@ -534,7 +536,7 @@ TEST(Program, EndsItsEventLoopWithStatusZeroWhenTheWindowCloses)
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
         QTimer::singleShot(0, &form, [&form, byQuitter] {
             if (byQuitter)
-                QTest::mouseClick(form.Quit, Qt::LeftButton);
+                QTest::mouseClick(Form1View(form).Quit, Qt::LeftButton);
             else
                 form.windowHandle()->close(); // as the close box or Alt+F4 ask it
         });

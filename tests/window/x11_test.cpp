@@ -66,7 +66,7 @@ TEST_F(UnderAWindowManager, CentresEachMessageByItsFrameOverTheGame)
         }, 2000);
         frame = box->frameGeometry();
     };
-    QTest::mouseClick(form->Aband, Qt::LeftButton);
+    QTest::mouseClick(ui->Aband, Qt::LeftButton);
     ASSERT_EQ(closer.seen.size(), 1u);
     const QPointF screenCentre = QRectF(form->screen()->availableGeometry()).center();
     const QPointF boxCentre = QRectF(frame).center();
@@ -80,33 +80,33 @@ TEST_F(OnX, TakesTheKeyboardBackWhenAMessageCloses)
 {
     {
         ModalCloser closer(ModalCloser::Dismiss::Enter);
-        QTest::mouseClick(form->Aband, Qt::LeftButton);
+        QTest::mouseClick(ui->Aband, Qt::LeftButton);
         ASSERT_EQ(closer.seen.size(), 1u);
     }
     ASSERT_TRUE(QTest::qWaitFor([&] { return form->isActiveWindow(); }, 5000))
         << "the window is not active after the message";
-    form->Pion1->setText(QStringLiteral("25"));
-    form->Pion2->setText(QStringLiteral("36"));
-    QTest::keyClick(form->Aband, Qt::Key_Backtab, Qt::ShiftModifier); // to NewPlay
+    ui->Pion1->setText(QStringLiteral("25"));
+    ui->Pion2->setText(QStringLiteral("36"));
+    QTest::keyClick(ui->Aband, Qt::Key_Backtab, Qt::ShiftModifier); // to NewPlay
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-    ASSERT_EQ(QApplication::focusWidget(), form->Pion6);
-    EXPECT_EQ(form->Pion6->selectedText(), form->Pion6->text());
-    form->Pion1->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(form->Pion1, Qt::Key_Tab);
-    EXPECT_EQ(form->Pion1->text(), QStringLiteral("7"));
-    EXPECT_EQ(form->Pion2->selectedText(), QStringLiteral("36"));
+    ASSERT_EQ(QApplication::focusWidget(), ui->Pion6);
+    EXPECT_EQ(ui->Pion6->selectedText(), ui->Pion6->text());
+    ui->Pion1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(ui->Pion1, Qt::Key_Tab);
+    EXPECT_EQ(ui->Pion1->text(), QStringLiteral("7"));
+    EXPECT_EQ(ui->Pion2->selectedText(), QStringLiteral("36"));
 }
 
 TEST_F(OnX, HoldsTheRecordsLimitOnAMiddleClickPaste)
 {
     ASSERT_TRUE(QApplication::clipboard()->supportsSelection());
-    QTest::mouseClick(form->Valid, Qt::LeftButton);
+    QTest::mouseClick(ui->Valid, Qt::LeftButton);
     QApplication::clipboard()->setText(QString(300, u'x'), QClipboard::Selection);
-    const QPoint end = form->Result->viewport()->rect().bottomRight() - QPoint(4, 4);
-    QTest::mouseClick(form->Result->viewport(), Qt::MiddleButton, {}, end);
-    EXPECT_EQ(form->Result->Length(), form->Result->MaxLength());
-    QTest::mouseClick(form->Valid, Qt::LeftButton);
-    EXPECT_EQ(form->Result->Line(form->Result->LineCount() - 1),
+    const QPoint end = ui->Result->viewport()->rect().bottomRight() - QPoint(4, 4);
+    QTest::mouseClick(ui->Result->viewport(), Qt::MiddleButton, {}, end);
+    EXPECT_EQ(ui->Result->Length(), ui->Result->MaxLength());
+    QTest::mouseClick(ui->Valid, Qt::LeftButton);
+    EXPECT_EQ(ui->Result->Line(ui->Result->LineCount() - 1),
               QStringLiteral("  2: 1  1  1  1  1  1    0 noir(s) et 0 blanc(s)"));
 }
 
@@ -128,7 +128,7 @@ TEST_F(UnderAWindowManager, LeavesRoomForTheWholeCaptionOfAShortMessage)
         EXPECT_GE(box->frameGeometry().width(), caption + 3 * titleBar)
             << "caption " << caption << ", title bar " << titleBar;
     };
-    QTest::mouseClick(form->Valid, Qt::LeftButton); // "Bravo!!"
+    QTest::mouseClick(ui->Valid, Qt::LeftButton); // "Bravo!!"
     ASSERT_EQ(closer.seen.size(), 1u);
 }
 
