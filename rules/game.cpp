@@ -5,6 +5,7 @@
 #include "rules/codesource.h"
 #include "rules/recordline.h"
 #include "rules/scoring.h"
+#include "rules/texts.h"
 #include "rules/windowoperations.h"
 
 namespace devinor::rules {
@@ -38,7 +39,7 @@ AttemptOutcome Game::PlayAttempt()
     window.AppendRecordLine(outcome.line);
 
     if (blacks == pegCount) {
-        window.ShowMessage("Bravo!!");
+        window.ShowMessage(std::string(texts::Won));
         InitPlay();
         outcome.end = TurnEnd::Won;
     } else if (tryCount == tryLimit) {
@@ -50,7 +51,7 @@ AttemptOutcome Game::PlayAttempt()
 
 void Game::ShowSolution() const
 {
-    window.ShowMessage("Il fallait trouver: " + PegsText(hiddenCode, pegCount));
+    window.ShowMessage(std::string(texts::Solution) + PegsText(hiddenCode, pegCount));
 }
 
 } // namespace devinor::rules

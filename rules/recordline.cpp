@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: MIT
 #include "rules/recordline.h"
 
+#include "rules/texts.h"
+
 namespace devinor::rules {
 
 std::string RecordLine(std::uint32_t attempt, const TCode &proposal, int pegs, int blacks, int whites)
 {
     return AttemptNumberText(attempt) + ": " + PegsText(proposal, pegs) + "  " + std::to_string(blacks)
-           + " noir(s) et " + std::to_string(whites) + " blanc(s)";
+           + std::string(texts::BlacksAnd) + std::to_string(whites) + std::string(texts::Whites);
 }
 
 std::string AttemptNumberText(std::uint32_t attempt)

@@ -4,6 +4,7 @@
 
 #include "controls/tspinedit.h"
 #include "controls/wholenumber.h"
+#include "window/layout.h"
 
 #include <array>
 #include <cmath>
@@ -11,24 +12,19 @@
 namespace devinor::window {
 
 namespace {
-struct Hue
-{
-    QRgb rgb;
-    const char *name;
-};
-
 // Seven hues of the Okabe–Ito palette, chosen to stay distinct for people with the common
 // colour-vision deficiencies (deuteranopia, protanopia, tritanopia). Its black is left out, as
-// it would not read as a colour behind a number.
-constexpr std::array<Hue, 7> Hues{{
-    {0xE69F00, "orange"},      // 1: orange
-    {0x56B4E9, "bleu ciel"},   // 2: sky blue
-    {0x009E73, "vert bleuté"}, // 3: bluish green
-    {0xF0E442, "jaune"},       // 4: yellow
-    {0x0072B2, "bleu"},        // 5: blue
-    {0xD55E00, "vermillon"},   // 6: vermillion
-    {0xCC79A7, "pourpre"},     // 7: reddish purple
-}};
+// it would not read as a colour behind a number. Their names are the words table's.
+constexpr std::array<QRgb, 7> Hues{
+    0xE69F00, // 1: orange
+    0x56B4E9, // 2: sky blue
+    0x009E73, // 3: bluish green
+    0xF0E442, // 4: yellow
+    0x0072B2, // 5: blue
+    0xD55E00, // 6: vermillion
+    0xCC79A7, // 7: reddish purple
+};
+static_assert(Hues.size() == texts::ColourNames.size());
 
 double RelativeLuminance(const QColor &c)
 {
@@ -51,18 +47,18 @@ std::optional<PegColour> PegColourOf(QStringView text)
     const auto number = controls::ParseWholeNumber(text);
     if (!number || *number < 1 || *number > static_cast<int>(Hues.size()))
         return std::nullopt;
-    const Hue &hue = Hues[static_cast<std::size_t>(*number - 1)];
-    const QColor background = QColor::fromRgb(hue.rgb);
+    const auto colour = static_cast<std::size_t>(*number - 1);
+    const QColor background = QColor::fromRgb(Hues[colour]);
     const QColor black = Qt::black;
     const QColor white = Qt::white;
     const QColor ink = ContrastRatio(background, black) >= ContrastRatio(background, white) ? black : white;
-    return PegColour{background, ink, QString::fromUtf8(hue.name)};
+    return PegColour{background, ink, DesignText(texts::ColourNames[colour])};
 }
 
 QString PegColourDescription(QStringView text)
 {
     const auto colour = PegColourOf(text);
-    return colour ? QStringLiteral("Couleur %1").arg(colour->name) : QStringLiteral("Aucune couleur");
+    return colour ? DesignText(texts::Colour).arg(colour->name) : DesignText(texts::NoColour);
 }
 
 void ShowPegColour(controls::TSpinEdit *pion)

@@ -49,21 +49,21 @@ TForm1::TForm1(rules::CodeSource &codes, int pixelsPerInch)
     // record's length, and news said on the control in use. A peg box or "Nouvelle partie"
     // taking the focus is described as itself again, whatever news was said on it before.
     using controls::Voice;
-    const auto fixed = [](std::u16string_view description) {
+    const auto fixed = [](std::string_view description) {
         return [text = DesignText(description)] { return text; };
     };
-    voice->Describe(Valid, fixed(DesignOf(u"Valid").accessibleDescription), Voice::Restore::WhenAsked);
-    voice->Describe(NewPlay, fixed(DesignOf(u"NewPlay").accessibleDescription), Voice::Restore::OnFocus);
+    voice->Describe(Valid, fixed(DesignOf("Valid").accessibleDescription), Voice::Restore::WhenAsked);
+    voice->Describe(NewPlay, fixed(DesignOf("NewPlay").accessibleDescription), Voice::Restore::OnFocus);
     // Asked for only once FormCreate has made the game: the record is first described after it.
     voice->Describe(Result, [this] {
-        const QString lines = play->TryCount() == 0 ? DesignText(news::RecordNoLine)
-                                                    : DesignText(news::RecordLines).arg(play->TryCount());
-        return DesignText(DesignOf(u"Result").accessibleDescription) + QStringLiteral(". ") + lines;
+        const QString lines = play->TryCount() == 0 ? DesignText(texts::news::RecordNoLine)
+                                                    : DesignText(texts::news::RecordLines).arg(play->TryCount());
+        return DesignText(DesignOf("Result").accessibleDescription) + QStringLiteral(". ") + lines;
     }, Voice::Restore::WhenAsked);
 
     for (int k = 1; k <= rules::GamePegs; ++k) {
         TSpinEdit *pion = Pion(k);
-        pion->SetArrowNames(DesignText(StepUpName), DesignText(StepDownName));
+        pion->SetArrowNames(DesignText(texts::StepUp), DesignText(texts::StepDown));
         voice->Describe(pion, [pion] { return PegColourDescription(pion->text()); }, Voice::Restore::OnFocus);
         // The colour is said after every change, save a correction on leaving, which is said
         // whole.
@@ -72,13 +72,13 @@ TForm1::TForm1(rules::CodeSource &codes, int pixelsPerInch)
             if (why != TSpinEdit::TextChange::Corrected)
                 voice->SayOwn(pion);
             else
-                voice->Say(pion, DesignText(news::Corrected)
+                voice->Say(pion, DesignText(texts::news::Corrected)
                                      .arg(k)
                                      .arg(pion->text(), PegColourDescription(pion->text())));
         });
         connect(pion, &TSpinEdit::KeyRefused, this, [this, pion](int key) {
             const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
-            voice->Say(pion, DesignText(enter ? news::RefusedEnter : news::RefusedKey));
+            voice->Say(pion, DesignText(enter ? texts::news::RefusedEnter : texts::news::RefusedKey));
         });
         pion->setText(QStringLiteral("1"));
         pion->SetRange(1, 1);
@@ -124,9 +124,9 @@ void TForm1::LayOut()
     // Tab order: the window's own controls in their order, the group's controls in theirs
     // right after the group.
     const auto rank = [](const ControlDesign *d) {
-        if (d->parent == u"Form1")
+        if (d->parent == "Form1")
             return std::pair{d->tabOrder, -1};
-        return std::pair{DesignOf(u"GroupBox1").tabOrder, d->tabOrder};
+        return std::pair{DesignOf("GroupBox1").tabOrder, d->tabOrder};
     };
     std::stable_sort(tabChain.begin(), tabChain.end(),
                      [&rank](const auto &a, const auto &b) { return rank(a.first) < rank(b.first); });
@@ -160,10 +160,10 @@ void TForm1::ValidClick(QObject *)
     case TurnEnd::Won:
         // The won game's lines stay for good; the new game's lines get a mark of their own.
         Result->SetLineMark(Result->LineMark() + 1);
-        heard = DesignText(news::Won);
+        heard = DesignText(texts::news::Won);
         break;
     case TurnEnd::SolutionShown:
-        heard = DesignText(news::SolutionShown);
+        heard = DesignText(texts::news::SolutionShown);
         break;
     case TurnEnd::GoesOn:
         break;
@@ -186,7 +186,7 @@ void TForm1::NewPlayClick(QObject *)
     voice->RestoreOwn(Valid);
     play->InitPlay();
     DescribeRecord();
-    voice->Say(NewPlay, DesignText(news::NewGame));
+    voice->Say(NewPlay, DesignText(texts::news::NewGame));
 }
 
 void TForm1::DescribeRecord()

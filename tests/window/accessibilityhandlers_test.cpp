@@ -132,9 +132,9 @@ TEST(AccessibilityHandlers, SameNewsTwiceInARowReachesScreenReadersTwice)
                 said << words;
         return said;
     };
-    EXPECT_EQ(heard(ui.NewPlay).count(DesignText(news::NewGame)), 2)
+    EXPECT_EQ(heard(ui.NewPlay).count(DesignText(texts::news::NewGame)), 2)
         << heard(ui.NewPlay).join(u'|').toStdString();
-    EXPECT_EQ(heard(ui.Pion1).count(DesignText(news::RefusedKey)), 2)
+    EXPECT_EQ(heard(ui.Pion1).count(DesignText(texts::news::RefusedKey)), 2)
         << heard(ui.Pion1).join(u'|').toStdString();
 }
 

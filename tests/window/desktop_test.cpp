@@ -167,7 +167,7 @@ TEST(ScreenReaders, HearEveryChangeASightedPlayerSees)
     const auto description = [](QWidget *control) {
         return Accessible(control)->text(QAccessible::Description);
     };
-    const QString record = DesignText(DesignOf(u"Result").accessibleDescription) + QStringLiteral(". ");
+    const QString record = DesignText(DesignOf("Result").accessibleDescription) + QStringLiteral(". ");
     EXPECT_EQ(Accessible(ui.GroupBox1)->text(QAccessible::Name), QStringLiteral("Votre proposition"));
     EXPECT_EQ(ui.GroupBox1->title(), QStringLiteral("Votre propostion"));
     EXPECT_EQ(description(ui.Result), record + QStringLiteral("Cette partie : aucune ligne."));

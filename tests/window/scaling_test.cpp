@@ -77,7 +77,7 @@ protected:
                std::abs(frame.height() - OuterSize().height()) <= ratio / 2;
     }
 
-    QWidget *Control(std::u16string_view field) const
+    QWidget *Control(std::string_view field) const
     {
         return form->findChild<QWidget *>(DesignText(field));
     }
