@@ -13,7 +13,7 @@
 #include <QGroupBox>
 
 #include <algorithm>
-#include <array>
+#include <type_traits>
 #include <vector>
 
 namespace devinor::window {
@@ -30,20 +30,21 @@ TForm1::TForm1(rules::CodeSource &codes, int pixelsPerInch)
 {
     setWindowTitle(DesignText(MainWindowDesign.caption));
 
-    // The controls, in field order; the layout table gives each its place and texts.
-    GroupBox1 = new QGroupBox(Client());
-    Valid = new TButton(QString(), GroupBox1);
-    Quit = new TButton(QString(), GroupBox1);
-    Result = new TMemo(Client());
-    Pion1 = new TSpinEdit(GroupBox1);
-    Pion2 = new TSpinEdit(GroupBox1);
-    Pion3 = new TSpinEdit(GroupBox1);
-    Pion4 = new TSpinEdit(GroupBox1);
-    Pion5 = new TSpinEdit(GroupBox1);
-    Pion6 = new TSpinEdit(GroupBox1);
-    NewPlay = new TButton(QString(), GroupBox1);
-    Aband = new TButton(QString(), GroupBox1);
-    LayOut();
+    // Each control made as the layout table designs it: the group first, as the others but the
+    // record stand in it; the peg boxes in their order, Pion(k) being the k-th made.
+    GroupBox1 = Make<QGroupBox>(DesignOf("GroupBox1"));
+    Valid = Make<TButton>(DesignOf("Valid"));
+    Quit = Make<TButton>(DesignOf("Quit"));
+    Result = Make<TMemo>(DesignOf("Result"));
+    Pion1 = Make<TSpinEdit>(DesignOf("Pion1"));
+    Pion2 = Make<TSpinEdit>(DesignOf("Pion2"));
+    Pion3 = Make<TSpinEdit>(DesignOf("Pion3"));
+    Pion4 = Make<TSpinEdit>(DesignOf("Pion4"));
+    Pion5 = Make<TSpinEdit>(DesignOf("Pion5"));
+    Pion6 = Make<TSpinEdit>(DesignOf("Pion6"));
+    NewPlay = Make<TButton>(DesignOf("NewPlay"));
+    Aband = Make<TButton>(DesignOf("Aband"));
+    OrderTabs();
 
     // What screen readers hear, beyond each control's name: the peg boxes' colours, the
     // record's length, and news said on the control in use. A peg box or "Nouvelle partie"
@@ -99,26 +100,33 @@ TForm1::TForm1(rules::CodeSource &codes, int pixelsPerInch)
     DescribeRecord();
 }
 
-void TForm1::LayOut()
+template <typename Control>
+Control *TForm1::Make(const ControlDesign &design)
 {
-    const std::array<QWidget *, ControlsDesign.size()> controls{
-        GroupBox1, Valid, Quit, Result, Pion1, Pion2, Pion3, Pion4, Pion5, Pion6, NewPlay, Aband};
+    QWidget *parent = design.parent == "Form1" ? Client() : static_cast<QWidget *>(GroupBox1);
+    Control *control;
+    if constexpr (std::is_same_v<Control, TButton>)
+        control = new TButton(DesignText(design.caption), parent);
+    else
+        control = new Control(parent);
+    if constexpr (std::is_same_v<Control, QGroupBox>)
+        control->setTitle(DesignText(design.caption));
+    if constexpr (std::is_same_v<Control, TSpinEdit>)
+        pegs.push_back(control);
+    control->setObjectName(DesignText(design.field));
+    Place(control, design.left, design.top, design.width, design.height);
+    if (!design.accessibleName.empty())
+        control->setAccessibleName(DesignText(design.accessibleName));
+    if (!design.accessibleDescription.empty())
+        control->setAccessibleDescription(DesignText(design.accessibleDescription));
+    return control;
+}
+
+void TForm1::OrderTabs()
+{
     std::vector<std::pair<const ControlDesign *, QWidget *>> tabChain;
-    for (std::size_t i = 0; i < controls.size(); ++i) {
-        const ControlDesign &design = ControlsDesign[i];
-        QWidget *control = controls[i];
-        control->setObjectName(DesignText(design.field));
-        Place(control, design.left, design.top, design.width, design.height);
-        if (auto *button = qobject_cast<QAbstractButton *>(control))
-            button->setText(DesignText(design.caption));
-        else if (auto *group = qobject_cast<QGroupBox *>(control))
-            group->setTitle(DesignText(design.caption));
-        if (!design.accessibleName.empty())
-            control->setAccessibleName(DesignText(design.accessibleName));
-        if (!design.accessibleDescription.empty())
-            control->setAccessibleDescription(DesignText(design.accessibleDescription));
-        tabChain.emplace_back(&design, control);
-    }
+    for (const ControlDesign &design : ControlsDesign)
+        tabChain.emplace_back(&design, findChild<QWidget *>(DesignText(design.field)));
     FitScrollRange();
 
     // Tab order: the window's own controls in their order, the group's controls in theirs
@@ -136,7 +144,6 @@ void TForm1::LayOut()
 
 TSpinEdit *TForm1::Pion(int k) const
 {
-    const std::array pegs{Pion1, Pion2, Pion3, Pion4, Pion5, Pion6};
     return pegs.at(static_cast<std::size_t>(k - 1));
 }
 

@@ -8,6 +8,7 @@
 #include "rules/windowoperations.h"
 
 #include <optional>
+#include <vector>
 
 class QGroupBox;
 
@@ -19,6 +20,8 @@ class Voice;
 } // namespace devinor::controls
 
 namespace devinor::window {
+
+struct ControlDesign;
 
 // The game's only window: six peg boxes, four command buttons and the record of attempts.
 // It provides the operations the rules act through, owns the game played on it and binds the
@@ -56,8 +59,12 @@ private:
     void NewPlayClick(QObject *Sender);
     void AbandClick(QObject *Sender);
 
-    // Places, names and orders the controls as the layout table designs them.
-    void LayOut();
+    // A control of the class given, made, placed, named and worded as design says, in the window
+    // or in GroupBox1 (made before it).
+    template <typename Control>
+    Control *Make(const ControlDesign &design);
+    // Orders the tabs as the layout table does, once every control of it is made.
+    void OrderTabs();
 
     // Peg box k, from 1 to 6.
     controls::TSpinEdit *Pion(int k) const;
@@ -76,6 +83,8 @@ private:
     // Made by FormCreate, once the controls it plays on exist.
     std::optional<rules::Game> play;
     controls::Voice *voice;
+    // The peg boxes in the order they are made: Pion1 to Pion6.
+    std::vector<controls::TSpinEdit *> pegs;
 };
 
 } // namespace devinor::window
