@@ -19,13 +19,6 @@
 namespace devinor::controls {
 
 namespace {
-// a * b / c rounded to the nearest whole, halves away from zero.
-int MulDiv(int a, int b, int c)
-{
-    const long long product = static_cast<long long>(a) * b;
-    return static_cast<int>((product + (product >= 0 ? c / 2 : -c / 2)) / c);
-}
-
 QFont FontOf(const QString &family, QFont::StyleHint style, int pixelHeight)
 {
     QFont font(family);
@@ -57,22 +50,20 @@ void TForm::KeepScalingToWholePixels()
 
 TForm::TForm(int ppi)
     : client(new QWidget)
-    , pixelsPerInch(ppi > 0 ? ppi : qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY()))
-    , devicePixelRatio(QGuiApplication::primaryScreen()->devicePixelRatio())
-    , devicePixelsPerInch(qRound(pixelsPerInch * devicePixelRatio))
 {
-    const QFont actual = FontOf(WindowFontFamily, QFont::SansSerif,
-                                MulDiv(DesignFontHeight, pixelsPerInch, DesignPixelsPerInch));
-    textHeight = QFontMetrics(actual).height();
-    if (pixelsPerInch == DesignPixelsPerInch) {
-        designTextHeight = textHeight;
+    scale.pixelsPerInch = ppi > 0 ? ppi : qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
+    scale.devicePixelRatio = QGuiApplication::primaryScreen()->devicePixelRatio();
+    const QFont actual = FontOf(WindowFontFamily, QFont::SansSerif, DesignScale::WindowFontHeight(scale.pixelsPerInch));
+    scale.textHeight = QFontMetrics(actual).height();
+    if (scale.pixelsPerInch == DesignScale::DesignPixelsPerInch) {
+        scale.designTextHeight = scale.textHeight;
     } else {
         // The same face at its designed height, taken from the face already loaded: asking for
         // the family again at another size would search the fonts once more, the costliest
         // step of the window's start.
         QRawFont face = QRawFont::fromFont(actual);
-        face.setPixelSize(DesignFontHeight);
-        designTextHeight = qRound(face.ascent() + face.descent());
+        face.setPixelSize(DesignScale::DesignFontHeight);
+        scale.designTextHeight = qRound(face.ascent() + face.descent());
     }
     setFont(actual);
 
@@ -95,44 +86,21 @@ TForm::~TForm()
     std::erase(forms, this);
 }
 
-bool TForm::Grows() const
-{
-    return devicePixelsPerInch >= DesignPixelsPerInch;
-}
-
-int TForm::Scaled(int designPixels) const
-{
-    // Grown, a design pixel is resolution / 120 device pixels, that is, the logical resolution
-    // over 120 in logical pixels, whatever the device pixel ratio.
-    if (Grows())
-        return MulDiv(designPixels, pixelsPerInch, DesignPixelsPerInch);
-    return MulDiv(designPixels, textHeight, designTextHeight);
-}
-
 void TForm::Place(QWidget *control, int left, int top, int width, int height)
 {
-    if (Grows()) {
-        const QPoint topLeft(Scaled(left), Scaled(top));
-        control->setGeometry(QRect(topLeft, QPoint(Scaled(left + width), Scaled(top + height)) - QPoint(1, 1)));
-    } else {
-        control->setGeometry(Scaled(left), Scaled(top), Scaled(width), Scaled(height));
-    }
+    control->setGeometry(scale.Placed(left, top, width, height));
 }
 
 QFont TForm::DesignFont(const QString &family, QFont::StyleHint style, int designHeight) const
 {
-    return FontOf(family, style, Scaled(designHeight));
+    return FontOf(family, style, scale.Scaled(designHeight));
 }
 
 void TForm::SetBounds(int left, int top, int width, int height)
 {
-    move(qRound(left / devicePixelRatio), qRound(top / devicePixelRatio));
-    if (Grows()) {
-        width = Scaled(width);
-        height = Scaled(height);
-    }
-    resize(width, height);
-    outerSize = QSize(width, height);
+    move(scale.WindowPosition(left, top));
+    outerSize = scale.WindowSize(width, height);
+    resize(outerSize);
     clientSize = size();
     staleSize = QSize();
     if (isVisible())
@@ -163,7 +131,7 @@ bool TForm::FitOuterSize()
     // Grown, the window holds its controls whole: a frame thicker than the design's (a
     // compositor's decorations drawn at the screen's scale) makes the window taller rather
     // than showing scroll bars the design never shows.
-    if (Grows())
+    if (scale.Grows())
         fitted = fitted.expandedTo(client->minimumSize());
     resize(fitted);
     outerSize = QSize();

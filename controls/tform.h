@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "controls/designscale.h"
+
 #include <QFont>
 #include <QScrollArea>
 
@@ -13,25 +15,13 @@ class FrameWatch;
 // the button-face colour, with scroll bars whenever the window is smaller than its controls.
 //
 // Positions, sizes and font heights are given as designed for 120 pixels per inch, where the
-// window's font is 13 pixels high. The resolution that counts is the screen's in device
-// pixels: Qt's logical resolution times its device pixel ratio.
-// - At 120, everything stands as designed, in device pixels.
-// - Above 120, everything grows by the resolution over 120: positions, sizes and font heights
-//   given to Place and DesignFont, and the window's outer size given to SetBounds, so that the
-//   window keeps its design's proportions and shows neither an empty band nor scroll bars (a
-//   frame thicker than the design's makes the window larger, not its controls hidden).
-// - Below 120, the font's height follows the resolution, and positions, sizes and font heights
-//   follow the font's text height, while the window keeps its designed outer size.
-// The window's position on the screen is the designed one, in device pixels, at any
-// resolution.
+// window's font is 13 pixels high, and stand on the screen as DesignScale's rule says; grown,
+// a frame thicker than the design's makes the window larger, not its controls hidden.
 class TForm : public QScrollArea
 {
     Q_OBJECT
 
 public:
-    static constexpr int DesignPixelsPerInch = 120;
-    static constexpr int DesignFontHeight = 13;
-
     // Before the application object exists: Qt's own scaling is kept to a whole number of
     // device pixels per logical pixel, and the form scales the rest itself, so that at 120, 144
     // or 168 pixels per inch every edge lands on a device pixel of its own and no text is
@@ -47,14 +37,8 @@ public:
     // Where the controls go; their positions are relative to it.
     QWidget *Client() const { return client; }
 
-    int PixelsPerInch() const { return pixelsPerInch; }
-    // The resolution in device pixels, which chooses among the three rules above.
-    int DevicePixelsPerInch() const { return devicePixelsPerInch; }
-    // The window font's text height, and the same face's height as designed.
-    int TextHeight() const { return textHeight; }
-    int DesignTextHeight() const { return designTextHeight; }
-    // A designed length in pixels as it stands on this screen, in logical pixels.
-    int Scaled(int designPixels) const;
+    // The resolution rule on this form's screen, with the window font's text heights.
+    const DesignScale &Scale() const { return scale; }
 
     // Places a control at designed coordinates within its parent. Grown, its edges are
     // rounded rather than its size, so that neighbours that touch in the design still touch.
@@ -88,8 +72,6 @@ protected:
     bool event(QEvent *event) override;
 
 private:
-    // Whether the design grows with the screen: at 120 pixels per inch and above.
-    bool Grows() const;
     // Fits the outer size if it can now; true once nothing is left to do (fitted, or given up
     // to a state or size that someone else chose).
     bool FitOuterSize();
@@ -103,11 +85,7 @@ private:
     QSize fittedSize; // the client size the fit chose
     int echoesLeft = 0;
     FrameWatch *frameWatch;
-    int pixelsPerInch;
-    qreal devicePixelRatio;
-    int devicePixelsPerInch;
-    int textHeight;
-    int designTextHeight;
+    DesignScale scale{};
 };
 
 } // namespace devinor::controls

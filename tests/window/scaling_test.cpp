@@ -44,8 +44,8 @@ protected:
         MainWindowTest::SetUp();
         ASSERT_GT(ExpectedResolution(), 0) << "DEVINOR_TEST_PPI names no resolution";
         ratio = form->devicePixelRatioF();
-        ASSERT_EQ(form->DevicePixelsPerInch(), ExpectedResolution())
-            << "logical " << form->PixelsPerInch() << " ppi at a device pixel ratio of " << ratio;
+        ASSERT_EQ(form->Scale().DevicePixelsPerInch(), ExpectedResolution())
+            << "logical " << form->Scale().pixelsPerInch << " ppi at a device pixel ratio of " << ratio;
         growth = std::max(1.0, ExpectedResolution() / 120.0);
     }
 
@@ -98,7 +98,7 @@ TEST_F(AtThisResolution, PutsEveryControlAtItsDesignedRectangleTimesOneFactor)
     // Grown, the factor is the resolution over 120; below 120, the font's, one for all.
     const qreal factor = ExpectedResolution() >= 120
                              ? growth
-                             : static_cast<qreal>(form->TextHeight()) / form->DesignTextHeight();
+                             : static_cast<qreal>(form->Scale().textHeight) / form->Scale().designTextHeight;
     if (ExpectedResolution() < 120) {
         EXPECT_LT(factor, 1.0);
     }

@@ -452,7 +452,7 @@ TEST(MainWindowLayout, StandsAsDesignedAt120GrowsAboveAndFollowsTheTextHeightBel
                                        ? QStringLiteral("Form1")
                                        : control->parentWidget()->objectName();
             EXPECT_EQ(parent, DesignText(design.parent));
-            const auto scaled = [&form](int v) { return form.Scaled(v); };
+            const auto scaled = [&form](int v) { return form.Scale().Scaled(v); };
             const QRect expected =
                 grown ? QRect(QPoint(edge(design.left), edge(design.top)),
                               QPoint(edge(design.left + design.width) - 1, edge(design.top + design.height) - 1))
@@ -464,15 +464,15 @@ TEST(MainWindowLayout, StandsAsDesignedAt120GrowsAboveAndFollowsTheTextHeightBel
             EXPECT_EQ(Form1View(form).Result->font().pixelSize(), edge(13));
         } else {
             EXPECT_EQ(form.font().pixelSize(), qRound(13.0 * ppi / 120));
-            EXPECT_LT(form.TextHeight(), form.DesignTextHeight());
-            EXPECT_EQ(Form1View(form).Result->font().pixelSize(), form.Scaled(13));
+            EXPECT_LT(form.Scale().textHeight, form.Scale().designTextHeight);
+            EXPECT_EQ(Form1View(form).Result->font().pixelSize(), form.Scale().Scaled(13));
         }
         // The designed text height is the window face's own at 13 pixels, however it is found.
         QFont designed(QStringLiteral("MS Sans Serif"));
         designed.setStyleHint(QFont::SansSerif);
         designed.setPixelSize(13);
-        EXPECT_EQ(form.DesignTextHeight(), QFontMetrics(designed).height());
-        EXPECT_EQ(form.TextHeight(), QFontMetrics(form.font()).height());
+        EXPECT_EQ(form.Scale().designTextHeight, QFontMetrics(designed).height());
+        EXPECT_EQ(form.Scale().textHeight, QFontMetrics(form.font()).height());
     }
 }
 

@@ -152,8 +152,8 @@ void ExpectControlsAtTheirDesignedPlaces(const TForm1 &form)
     for (const ControlDesign &design : ControlsDesign) {
         const QWidget *control = form.findChild<QWidget *>(DesignText(design.field));
         ASSERT_TRUE(control);
-        EXPECT_EQ(control->geometry(), QRect(form.Scaled(design.left), form.Scaled(design.top),
-                                             form.Scaled(design.width), form.Scaled(design.height)))
+        EXPECT_EQ(control->geometry(), QRect(form.Scale().Scaled(design.left), form.Scale().Scaled(design.top),
+                                             form.Scale().Scaled(design.width), form.Scale().Scaled(design.height)))
             << DesignText(design.field).toStdString();
     }
 }
