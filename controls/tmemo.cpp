@@ -88,17 +88,20 @@ void TMemo::HoldToMaxLength()
         knownLength = length;
         return;
     }
+    // The addition keeps its longest beginning that leaves out the excess, as any text that
+    // arrives is cut; a break reads back as U+2029 and costs what "\n" does.
     QTextDocument *doc = document();
-    const int end = std::clamp(changeEnd, 0, doc->characterCount() - 1);
-    int start = end;
-    for (int taken = 0; taken < excess && start > std::max(changeFrom, 0);) {
-        --start;
-        taken += doc->characterAt(start) == QChar::ParagraphSeparator ? 2 : 1;
-    }
-    if (start < end) {
+    const int from = std::max(changeFrom, 0);
+    const int end = std::clamp(changeEnd, from, doc->characterCount() - 1);
+    QTextCursor cut(doc);
+    cut.setPosition(from);
+    cut.setPosition(end, QTextCursor::KeepAnchor);
+    QString added = cut.selectedText();
+    added.replace(QChar::ParagraphSeparator, u'\n');
+    const QString kept = CutToLength(added, LengthOf(added) - excess);
+    if (kept.size() < added.size()) {
         const QScopedValueRollback guard(holding, true);
-        QTextCursor cut(doc);
-        cut.setPosition(start);
+        cut.setPosition(from + static_cast<int>(kept.size()));
         cut.setPosition(end, QTextCursor::KeepAnchor);
         cut.removeSelectedText();
         Beep();
@@ -187,22 +190,12 @@ int TMemo::Room() const
     return maxLength > 0 ? maxLength - Length() : std::numeric_limits<int>::max() / 2;
 }
 
-int TMemo::RoomReplacingSelection() const
+QString TMemo::Fitting(const QString &text) const
 {
     // A selection spanning blocks reads back with U+2029 for each break.
     QString selected = textCursor().selectedText();
     selected.replace(QChar::ParagraphSeparator, u'\n');
-    return Room() + LengthOf(selected);
-}
-
-void TMemo::InsertWithinLimit(QString text)
-{
-    text = CutToLength(Normalized(text), RoomReplacingSelection());
-    QTextCursor cursor = textCursor();
-    if (text.isEmpty() && !cursor.hasSelection())
-        return;
-    cursor.insertText(text);
-    setTextCursor(cursor);
+    return CutToLength(Normalized(text), Room() + LengthOf(selected));
 }
 
 void TMemo::keyPressEvent(QKeyEvent *event)
@@ -221,7 +214,7 @@ void TMemo::keyPressEvent(QKeyEvent *event)
     // A key that does not fit is refused before it reaches the text, so that nothing appears
     // and vanishes again (screen readers would hear both); the document's own hold covers the
     // routes that come with no key.
-    if (LengthOf(typed) > RoomReplacingSelection()) {
+    if (Fitting(typed) != typed) {
         Beep();
         return;
     }
@@ -240,7 +233,7 @@ void TMemo::inputMethodEvent(QInputMethodEvent *event)
     // Composed text arrives as a keyboard would type it, one character after another: what
     // fits is taken, the rest is refused with a beep.
     const QString commit = Normalized(event->commitString());
-    const QString fitting = CutToLength(commit, RoomReplacingSelection());
+    const QString fitting = Fitting(commit);
     if (fitting.size() == commit.size()) {
         QPlainTextEdit::inputMethodEvent(event);
         return;
@@ -253,8 +246,14 @@ void TMemo::inputMethodEvent(QInputMethodEvent *event)
 
 void TMemo::insertFromMimeData(const QMimeData *source)
 {
-    if (source && source->hasText())
-        InsertWithinLimit(source->text());
+    if (!source || !source->hasText())
+        return;
+    const QString text = Fitting(source->text());
+    QTextCursor cursor = textCursor();
+    if (text.isEmpty() && !cursor.hasSelection())
+        return;
+    cursor.insertText(text);
+    setTextCursor(cursor);
 }
 
 } // namespace devinor::controls

@@ -62,12 +62,13 @@ private:
     // Room left for new text; a maximum length of 0 leaves it unbounded.
     int Room() const;
     void DeleteBlock(const QTextBlock &block);
-    // Room left for new text once the selection it replaces is gone.
-    int RoomReplacingSelection() const;
-    // Inserts text at the cursor, cut to the room left.
-    void InsertWithinLimit(QString text);
-
-    // Takes back from the end of the latest addition whatever grew the text past the limit.
+    // What of text arriving from outside fits in place of the selection: its longest beginning,
+    // with its line breaks made ours, within the room left once the selection is gone. Every
+    // route asks it before the text changes, so that nothing appears and vanishes again
+    // (screen readers would hear both).
+    QString Fitting(const QString &text) const;
+    // The limit itself, held on the document whatever route its text changed by: takes back
+    // from the end of the latest addition whatever grew the text past the limit.
     void HoldToMaxLength();
 
     int maxLength = 0;
