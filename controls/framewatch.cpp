@@ -52,9 +52,6 @@ bool FrameWatch::eventFilter(QObject *watched, QEvent *event)
         case QEvent::WindowActivate:
             Look();
             break;
-        case QEvent::WindowStateChange:
-            Stop();
-            break;
         default:
             break;
         }

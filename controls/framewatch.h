@@ -11,14 +11,12 @@ class QWidget;
 
 namespace devinor::controls {
 
-// Watches a top-level window, from each showing on, until the window manager's frame around it
-// is known, and calls `look` whenever it may have become known: at the showing, on the window's
+// Watches a top-level window, from each Start on, until the window manager's frame around it
+// is known, and calls `look` whenever it may have become known: at the start, on the window's
 // moves, resizes and activations, and every LookIntervalMs for LookCount looks, since Qt learns
-// of the frame from the window manager at no particular moment. The window calls Start at each
-// showing, once its own handling of the show has sized it. `look` says whether it is done; the
-// watch then stops until the next showing. It also stops when the window's state changes
-// (minimised, maximised, full screen or back): a state the desktop or the player chose is
-// theirs, and the window decides whether to start the watch again.
+// of the frame from the window manager at no particular moment. `look` says whether it is done;
+// the watch then stops. When to start and stop is the window's own decision alone: the watch
+// only looks.
 class FrameWatch : public QObject
 {
 public:

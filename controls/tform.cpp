@@ -157,21 +157,28 @@ void TForm::UndoStaleSize()
 
 bool TForm::event(QEvent *event)
 {
+    // Every decision of the fit on a window event, in one place; the watch only looks.
     const bool handled = QScrollArea::event(event);
+    const bool pending = !outerSize.isEmpty();
     switch (event->type()) {
     case QEvent::Show:
-        if (!outerSize.isEmpty())
+        if (pending)
             frameWatch->Start();
         break;
     case QEvent::Resize:
         UndoStaleSize();
         break;
     case QEvent::WindowStateChange:
+        // A state the desktop or the player chose is theirs: the watch stops, and the size
+        // before the fit is no longer an echo. Back in the normal state, or on screen at last,
+        // the frame is looked for again.
+        frameWatch->Stop();
         staleSize = QSize();
-        [[fallthrough]];
+        if (pending && !(windowState() & Qt::WindowMinimized))
+            frameWatch->Start();
+        break;
     case QEvent::WindowActivate:
-        // Back from a state the desktop chose, or on screen at last: look for the frame again.
-        if (!outerSize.isEmpty() && !frameWatch->Watching() && !(windowState() & Qt::WindowMinimized))
+        if (pending && !frameWatch->Watching() && !(windowState() & Qt::WindowMinimized))
             frameWatch->Start();
         break;
     default:

@@ -79,16 +79,33 @@ TEST_F(FrameWatchTest, StopsOnceTheFrameIsKnown)
     EXPECT_EQ(calls, 3);
 }
 
-TEST_F(FrameWatchTest, StopsWhenTheWindowsStateChanges)
+// The form's own watch for its frame, which it starts and stops.
+FrameWatch *WatchOf(const TForm &form)
 {
-    watch->Start();
+    for (QObject *child : form.children())
+        if (auto *watch = dynamic_cast<FrameWatch *>(child))
+            return watch;
+    return nullptr;
+}
+
+TEST(TForm, StopsLookingForItsFrameInAStateOfSomeoneElsesAndLooksAgainBackInTheNormalOne)
+{
+    // The offscreen platform draws no frame: the form looks for it as long as its watch lasts.
+    TForm form;
+    form.SetBounds(0, 0, 200, 100);
+    form.show();
+    FrameWatch *watch = WatchOf(form);
+    ASSERT_TRUE(watch);
     ASSERT_TRUE(watch->Watching());
-    window.setWindowState(Qt::WindowMaximized);
-    // Within a few looks: a watch that went on would look for a whole second.
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !watch->Watching(); }, 3 * FrameWatch::LookIntervalMs));
-    const int looksThen = looks;
-    QTest::qWait(4 * FrameWatch::LookIntervalMs);
-    EXPECT_EQ(looks, looksThen);
+    form.setWindowState(Qt::WindowMinimized);
+    EXPECT_FALSE(watch->Watching()) << "minimised";
+    form.setWindowState(Qt::WindowNoState);
+    EXPECT_TRUE(watch->Watching()) << "restored: the fit is still to be made";
+    // Maximised, the size is the desktop's for good: nothing is looked for again.
+    form.setWindowState(Qt::WindowMaximized);
+    EXPECT_FALSE(watch->Watching()) << "maximised";
+    form.setWindowState(Qt::WindowNoState);
+    EXPECT_FALSE(watch->Watching()) << "restored after the fit gave up";
 }
 
 } // namespace
