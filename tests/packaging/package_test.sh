@@ -10,7 +10,11 @@ version=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# Each step says when it starts, so that a run cut short by its time limit names the step it
+# was in.
+step() { echo "package test, at ${SECONDS} s: $*" >&2; }
 
+step "installing"
 DESTDIR="$work/installed" cmake --install "$build" --prefix /usr >/dev/null
 expected="usr/games/devinor
 usr/share/applications/$app_id.desktop
@@ -31,6 +35,7 @@ installed=$(cd "$work/installed" && find . -type f | sed 's|^\./||' | LC_ALL=C s
 [ "$installed" = "$(printf '%s\n' "$expected" | LC_ALL=C sort)" ] || fail "installed tree differs:
 $installed"
 
+step "validating the desktop entry and the metainfo"
 desktop-file-validate "$work/installed/usr/share/applications/$app_id.desktop" || fail "desktop entry"
 grep -qx "Categories=Game;LogicGame;" "$work/installed/usr/share/applications/$app_id.desktop" || fail "categories"
 grep -qx "StartupWMClass=devinor" "$work/installed/usr/share/applications/$app_id.desktop" || fail "window class"
@@ -39,6 +44,7 @@ grep -q "<release version=\"$version\"" "$work/installed/usr/share/metainfo/$app
 [ "$(file -b --mime-type "$work/installed/usr/share/icons/hicolor/48x48/apps/$app_id.png")" = image/png ] || fail "48x48 icon"
 file -b "$work/installed/usr/share/icons/hicolor/48x48/apps/$app_id.png" | grep -q "48 x 48" || fail "48x48 icon size"
 
+step "making the package"
 (cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/package" >/dev/null)
 deb="$work/package/devinor_${version}_$(dpkg --print-architecture).deb"
 [ -f "$deb" ] || fail "no $deb: $(ls "$work/package")"
@@ -49,12 +55,14 @@ for p in qt6-wayland qt6-gtk-platformtheme qt6-translations-l10n; do
 done
 
 # What Debian's own checker says: no error and no warning, pedantic tags included.
+step "lintian"
 tags=$(lintian --pedantic -I -E --no-tag-display-limit "$deb" 2>&1 || true)
 printf '%s\n' "$tags" | grep -E '^[EW]: ' && fail "lintian:
 $tags"
 printf '%s\n' "$tags" | grep -E '^[IPX]: ' || true
+step "unpacking"
 dpkg-deb -x "$deb" "$work/unpacked"
 unpacked=$(cd "$work/unpacked" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
 [ "$unpacked" = "$installed" ] || fail "package tree differs from the installed tree:
 $unpacked"
-echo "package test passed"
+echo "package test passed in ${SECONDS} s"
