@@ -45,6 +45,9 @@ protected:
             Centre(true);
             if (pendingFrame)
                 frameWatch->Start();
+        } else if (event->type() == QEvent::WindowStateChange) {
+            // A state the desktop or the player chose is theirs: the box is not moved again.
+            frameWatch->Stop();
         }
         return handled;
     }
