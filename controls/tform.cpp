@@ -53,7 +53,8 @@ TForm::TForm(int ppi)
 {
     scale.pixelsPerInch = ppi > 0 ? ppi : qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
     scale.devicePixelRatio = QGuiApplication::primaryScreen()->devicePixelRatio();
-    const QFont actual = FontOf(WindowFontFamily, QFont::SansSerif, DesignScale::WindowFontHeight(scale.pixelsPerInch));
+    const QFont actual =
+        FontOf(WindowFontFamily, QFont::SansSerif, DesignScale::WindowFontHeight(scale.pixelsPerInch));
     scale.textHeight = QFontMetrics(actual).height();
     if (scale.pixelsPerInch == DesignScale::DesignPixelsPerInch) {
         scale.designTextHeight = scale.textHeight;

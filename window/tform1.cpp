@@ -44,6 +44,7 @@ TForm1::TForm1(rules::CodeSource &codes, int pixelsPerInch)
     Pion6 = Make<TSpinEdit>(DesignOf("Pion6"));
     NewPlay = Make<TButton>(DesignOf("NewPlay"));
     Aband = Make<TButton>(DesignOf("Aband"));
+    FitScrollRange();
     OrderTabs();
 
     // What screen readers hear, beyond each control's name: the peg boxes' colours, the
@@ -127,7 +128,6 @@ void TForm1::OrderTabs()
     std::vector<std::pair<const ControlDesign *, QWidget *>> tabChain;
     for (const ControlDesign &design : ControlsDesign)
         tabChain.emplace_back(&design, findChild<QWidget *>(DesignText(design.field)));
-    FitScrollRange();
 
     // Tab order: the window's own controls in their order, the group's controls in theirs
     // right after the group.
