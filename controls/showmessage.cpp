@@ -3,11 +3,13 @@
 #include "controls/showmessage.h"
 
 #include "controls/applicationtitle.h"
+#include "controls/framesettle.h"
 #include "controls/framewatch.h"
 #include "controls/platformnames.h"
 #include "controls/tform.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -24,7 +26,8 @@ namespace {
 // A message box that centres its outer frame on its screen, whatever window is active. Its
 // own frame is known only once the window manager has framed it; until then the frame of the
 // window it belongs to stands in, as the same manager draws both alike, and the box is
-// centred again once if its own frame turns out otherwise.
+// centred again once if its own frame turns out otherwise. However it is dismissed, it is
+// hidden once its last frame is answered (FrameSettle).
 class CentredMessageBox : public QMessageBox
 {
 public:
@@ -34,7 +37,29 @@ public:
             Centre(false);
             return !pendingFrame;
         }))
+        , frameSettle(new FrameSettle(this, [this] { hide(); }))
     {
+    }
+
+    void setVisible(bool visible) override
+    {
+        if (!visible && !frameSettle->Settled())
+            return;
+        QMessageBox::setVisible(visible);
+        if (!visible && hidden)
+            hidden->quit();
+    }
+
+    // Returns once the box is hidden: a dismissed box leaves its modal loop at once, but is
+    // hidden only when its last frame is answered, and must not be destroyed before.
+    void WaitHidden()
+    {
+        if (!isVisible())
+            return;
+        QEventLoop loop;
+        hidden = &loop;
+        loop.exec();
+        hidden = nullptr;
     }
 
 protected:
@@ -71,6 +96,8 @@ private:
     }
 
     FrameWatch *frameWatch;
+    FrameSettle *frameSettle;
+    QEventLoop *hidden = nullptr;
     bool pendingFrame = false;
     QMargins centredWith;
 };
@@ -107,6 +134,7 @@ void ShowMessage(const QString &text)
         grid->addItem(new QSpacerItem(CaptionWidth(box.windowTitle()), 0, QSizePolicy::Minimum),
                       grid->rowCount(), 0, 1, grid->columnCount());
     box.exec();
+    box.WaitHidden();
     // Without a window manager nothing hands the keyboard back once the box is gone. A Wayland
     // compositor always does, and there Qt's activation reads the focus window's surface, which
     // the box that held it may have just given up: asking would crash the game.

@@ -3,6 +3,7 @@
 #include "controls/tform.h"
 
 #include "controls/accessibility.h"
+#include "controls/framesettle.h"
 #include "controls/framewatch.h"
 
 #include <QCloseEvent>
@@ -79,6 +80,7 @@ TForm::TForm(int ppi)
     setWidget(client);
     SetUpAccessibility();
     frameWatch = new FrameWatch(this, [this] { return FitOuterSize(); });
+    new FrameSettle(this, [this] { close(); });
     forms.push_back(this);
 }
 

@@ -67,7 +67,7 @@ public:
 
 protected:
     // The program ends with its window: closing it ends the event loop, and with it any
-    // message box still up.
+    // message box still up. The window closes once its last frame is answered (FrameSettle).
     void closeEvent(QCloseEvent *event) override;
     bool event(QEvent *event) override;
 

@@ -1,0 +1,79 @@
+// SPDX-FileCopyrightText: 2026 The Devinor developers
+// SPDX-License-Identifier: MIT
+#include "controls/framesettle.h"
+
+#include "controls/platformnames.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QWidget>
+#include <QWindow>
+
+namespace devinor::controls {
+
+FrameSettle::FrameSettle(QWidget *window, std::function<void()> hide)
+    : QObject(window)
+    , window(window)
+    , hide(std::move(hide))
+{
+    longestWait.setSingleShot(true);
+    longestWait.setInterval(LongestWaitMs);
+    connect(&longestWait, &QTimer::timeout, this, &FrameSettle::Settle);
+    // The window's own closes reach its native window first, made when it is first shown.
+    window->installEventFilter(this);
+}
+
+bool FrameSettle::Settled()
+{
+    if (settled) {
+        settled = false;
+        return true;
+    }
+    if (waiting)
+        return false;
+    QWindow *handle = window->windowHandle();
+    if (!handle || !window->isVisible() || !IsWaylandPlatform(QGuiApplication::platformName().toStdString()))
+        return true;
+    waiting = true;
+    handle->requestUpdate();
+    longestWait.start();
+    return false;
+}
+
+bool FrameSettle::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == window) {
+        if ((event->type() == QEvent::Show || event->type() == QEvent::WinIdChange)
+            && window->windowHandle() && window->windowHandle() != watchedHandle) {
+            watchedHandle = window->windowHandle();
+            watchedHandle->installEventFilter(this);
+        }
+        return false;
+    }
+    if (watched != watchedHandle)
+        return false;
+    if (event->type() == QEvent::Close && !Settled()) {
+        event->ignore();
+        return true;
+    }
+    if (event->type() == QEvent::UpdateRequest && waiting) {
+        // Let go before the window draws again: a new frame would ask for a new callback.
+        Settle();
+        return true;
+    }
+    return false;
+}
+
+void FrameSettle::Settle()
+{
+    if (!waiting)
+        return;
+    waiting = false;
+    longestWait.stop();
+    settled = true;
+    hide();
+    // A hide that did not ask, or that was refused, leaves nothing settled for later.
+    settled = false;
+}
+
+} // namespace devinor::controls

@@ -1,0 +1,56 @@
+// SPDX-FileCopyrightText: 2026 The Devinor developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <QWindow>
+
+#include <functional>
+
+class QWidget;
+
+namespace devinor::controls {
+
+// Holds a top-level window's closing and hiding back until the display has answered its last
+// frame.
+//
+// Qt 6.4's Wayland plugin answers the compositor's frame callbacks on a thread of its own, and
+// a window closed or hidden while that thread is answering one destroys the callback a second
+// time, or is freed under it: the program aborts (a race fixed in later Qt). A window's update
+// request is delivered only once its last frame callback has been answered; closed or hidden
+// then, before it draws again, the window leaves nothing to race. Every close of the window's
+// own (from Qt, from the compositor, from the player) passes here, and whatever else would hide
+// it asks Settled first. Elsewhere (X11, Windows, offscreen) frames are answered on the thread
+// that closes windows, and nothing waits.
+class FrameSettle : public QObject
+{
+public:
+    // A compositor that withholds frames from a window it does not show (a minimised one)
+    // never answers the last: the window is then let go after this long.
+    static constexpr int LongestWaitMs = 1000;
+
+    // `hide` closes or hides the window once it may, asking Settled again on its way.
+    FrameSettle(QWidget *window, std::function<void()> hide);
+
+    // Whether the window may be closed or hidden now; true once for each time it settles.
+    // When not, `hide` runs as soon as it may, from the event loop; asking again meanwhile
+    // starts nothing more.
+    bool Settled();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void Settle();
+
+    QWidget *window;
+    std::function<void()> hide;
+    QPointer<QWindow> watchedHandle;
+    QTimer longestWait;
+    bool waiting = false;
+    bool settled = false;
+};
+
+} // namespace devinor::controls
