@@ -23,6 +23,18 @@ FrameSettle::FrameSettle(QWidget *window, std::function<void()> hide)
     window->installEventFilter(this);
 }
 
+namespace {
+bool FramesAnsweredApart()
+{
+    return IsWaylandPlatform(QGuiApplication::platformName().toStdString());
+}
+} // namespace
+
+int FrameSettle::DestroyDelayMs()
+{
+    return FramesAnsweredApart() ? 100 : 0;
+}
+
 bool FrameSettle::Settled()
 {
     if (settled) {
@@ -32,7 +44,7 @@ bool FrameSettle::Settled()
     if (waiting)
         return false;
     QWindow *handle = window->windowHandle();
-    if (!handle || !window->isVisible() || !IsWaylandPlatform(QGuiApplication::platformName().toStdString()))
+    if (!handle || !window->isVisible() || !FramesAnsweredApart())
         return true;
     waiting = true;
     handle->requestUpdate();

@@ -31,6 +31,12 @@ public:
     // never answers the last: the window is then let go after this long.
     static constexpr int LongestWaitMs = 1000;
 
+    // Once the window is let go, the thread that answered its last frame may still be taking
+    // its last steps on it (Qt 6.4 lets the update through before it is done), and a machine
+    // under load may hold that thread up: the window is destroyed, and the program ends, this
+    // much later (at once where nothing waits).
+    static int DestroyDelayMs();
+
     // `hide` closes or hides the window once it may, asking Settled again on its way.
     FrameSettle(QWidget *window, std::function<void()> hide);
 

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSpacerItem>
+#include <QTimer>
 #include <QWindow>
 
 namespace devinor::controls {
@@ -47,11 +48,11 @@ public:
             return;
         QMessageBox::setVisible(visible);
         if (!visible && hidden)
-            hidden->quit();
+            QTimer::singleShot(FrameSettle::DestroyDelayMs(), hidden, &QEventLoop::quit);
     }
 
-    // Returns once the box is hidden: a dismissed box leaves its modal loop at once, but is
-    // hidden only when its last frame is answered, and must not be destroyed before.
+    // Returns once the box may be destroyed: a dismissed box leaves its modal loop at once,
+    // but is hidden only when its last frame is answered, and destroyed a little later still.
     void WaitHidden()
     {
         if (!isVisible())

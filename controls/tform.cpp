@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QRawFont>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -201,7 +202,11 @@ void TForm::FitScrollRange()
 void TForm::closeEvent(QCloseEvent *event)
 {
     QScrollArea::closeEvent(event);
-    if (event->isAccepted())
+    if (!event->isAccepted())
+        return;
+    if (const int delay = FrameSettle::DestroyDelayMs())
+        QTimer::singleShot(delay, qApp, &QCoreApplication::quit);
+    else
         QCoreApplication::quit();
 }
 
