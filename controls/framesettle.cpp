@@ -69,6 +69,14 @@ bool FrameSettle::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     if (event->type() == QEvent::UpdateRequest && waiting) {
+        // An update may come from the answer to one frame while the next is already out, and
+        // that answer's update is let through before the answering thread is done: a second
+        // update, asked for once the first has come, comes only when no frame is out.
+        if (!confirming) {
+            confirming = true;
+            watchedHandle->requestUpdate();
+            return true;
+        }
         // Let go before the window draws again: a new frame would ask for a new callback.
         Settle();
         return true;
@@ -81,6 +89,7 @@ void FrameSettle::Settle()
     if (!waiting)
         return;
     waiting = false;
+    confirming = false;
     longestWait.stop();
     settled = true;
     hide();

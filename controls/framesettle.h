@@ -56,6 +56,7 @@ private:
     QPointer<QWindow> watchedHandle;
     QTimer longestWait;
     bool waiting = false;
+    bool confirming = false;
     bool settled = false;
 };
 
