@@ -30,9 +30,12 @@ bool FramesAnsweredApart()
 }
 } // namespace
 
-int FrameSettle::DestroyDelayMs()
+void FrameSettle::WhenDestroyable(QObject *context, std::function<void()> then)
 {
-    return FramesAnsweredApart() ? 100 : 0;
+    if (FramesAnsweredApart())
+        QTimer::singleShot(DestroyDelayMs, context, std::move(then));
+    else
+        then();
 }
 
 bool FrameSettle::Settled()

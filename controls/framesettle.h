@@ -34,8 +34,12 @@ public:
     // Once the window is let go, the thread that answered its last frame may still be taking
     // its last steps on it (Qt 6.4 lets the update through before it is done), and a machine
     // under load may hold that thread up: the window is destroyed, and the program ends, this
-    // much later (at once where nothing waits).
-    static int DestroyDelayMs();
+    // much later.
+    static constexpr int DestroyDelayMs = 100;
+
+    // Runs `then`, which destroys a window let go or ends the program, once it may: from the
+    // event loop DestroyDelayMs later, within `context`'s life, or at once where nothing waits.
+    static void WhenDestroyable(QObject *context, std::function<void()> then);
 
     // `hide` closes or hides the window once it may, asking Settled again on its way.
     FrameSettle(QWidget *window, std::function<void()> hide);

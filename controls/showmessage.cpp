@@ -18,7 +18,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSpacerItem>
-#include <QTimer>
 #include <QWindow>
 
 namespace devinor::controls {
@@ -48,7 +47,7 @@ public:
             return;
         QMessageBox::setVisible(visible);
         if (!visible && hidden)
-            QTimer::singleShot(FrameSettle::DestroyDelayMs(), hidden, &QEventLoop::quit);
+            FrameSettle::WhenDestroyable(hidden, [loop = hidden] { loop->quit(); });
     }
 
     // Returns once the box may be destroyed: a dismissed box leaves its modal loop at once,

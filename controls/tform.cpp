@@ -12,7 +12,6 @@
 #include <QGuiApplication>
 #include <QRawFont>
 #include <QScreen>
-#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -202,12 +201,8 @@ void TForm::FitScrollRange()
 void TForm::closeEvent(QCloseEvent *event)
 {
     QScrollArea::closeEvent(event);
-    if (!event->isAccepted())
-        return;
-    if (const int delay = FrameSettle::DestroyDelayMs())
-        QTimer::singleShot(delay, qApp, &QCoreApplication::quit);
-    else
-        QCoreApplication::quit();
+    if (event->isAccepted())
+        FrameSettle::WhenDestroyable(qApp, &QCoreApplication::quit);
 }
 
 } // namespace devinor::controls
