@@ -24,6 +24,26 @@ log() { grep -E "configure\(|set_window_geometry|set_title|wl_keyboard@[0-9]*\.(
 entered_at_least() { [[ -f $(protocol) ]] && (($(grep -c "wl_keyboard@[0-9]*\.enter(" "$(protocol)") >= $1)); }
 wait_keyboard() { wait_for 20 entered_at_least "$1" || fail "$2: the keyboard never came to the game (entry $1): $(log)"; }
 
+# press KEY...: presses the keys on the X display, and sees them reach the desktop. A compositor
+# nested in X on a loaded machine now and then receives nothing of what xdotool sends for a
+# moment (Mutter was seen idle in its main loop, the game's protocol showing no key at all, and
+# the keys pressed again then taking effect). A key the desktop keeps for itself shows at the
+# game as the modifiers that come with it (Alt, Super) or their release. So when the game has been
+# told of no key within 5 s, and is still running, the keys are pressed again: three times at
+# most. Keys that reached the game are never pressed twice. (The game is start's $pid.)
+key_events() { grep -cE "wl_keyboard@[0-9]+\.(key|modifiers)\(" "$(protocol)" || true; }
+told_of_keys_since() { (($(key_events) > $1)) || ended "$2"; }
+press() {
+  local before tries=1
+  while :; do
+    before=$(key_events)
+    xdotool key "$@"
+    wait_for 5 told_of_keys_since "$before" "$pid" && return 0
+    ((tries++ < 3)) || fail "the keys $* never reached the game: $(log)"
+    echo "desktops test: the game was told of none of the keys $*; pressed again" >&2
+  done
+}
+
 # The size the game last drew its main window at, in logical pixels, as "W x H": the size of the
 # last buffer attached to the window's surface, over the compositor's scale ($scale). The
 # buffer, not the window geometry the game declares: Qt 6.4 leaves that out of a resize that
@@ -71,21 +91,21 @@ start() {
   wait_for 10 has_size "$expected" ||
     fail "start $n: the window is $(main_size), not $expected: $(log)"
   if ((n == 1)); then
-    xdotool key Return # Validation: attempt 1
+    press Return # Validation: attempt 1
     wait_for 10 record_holds "  1: 1  1  1  1  1  1" || fail "the attempt is not in the record"
-    xdotool key Tab Tab Tab Tab Tab Tab Tab Tab Tab Return # Abandon
+    press Tab Tab Tab Tab Tab Tab Tab Tab Tab Return # Abandon
     wait_keyboard 2 "the message"
-    xdotool key Return # OK
+    press Return # OK
     wait_keyboard 3 "back from the message"
-    xdotool key Tab Tab Tab Return # Historique, Validation, Quitter
+    press Tab Tab Tab Return # Historique, Validation, Quitter
   else
     if ((n == 2)); then
       # The desktop's own key maximises the window: that size wins over the fit.
-      xdotool key "$maximise"
+      press "$maximise"
       wait_for 10 maximised || fail "start $n: not maximised by $maximise: $(log)"
       expected=$(main_size)
     fi
-    xdotool key Tab Return # Quitter
+    press Tab Return # Quitter
   fi
   wait_for 10 ended "$pid" || { kill "$pid"; fail "start $n: still running after Quitter: $(log)"; }
   wait "$pid" || status=$?
