@@ -24,13 +24,18 @@ log() { grep -E "configure\(|set_window_geometry|set_title|wl_keyboard@[0-9]*\.(
 entered_at_least() { [[ -f $(protocol) ]] && (($(grep -c "wl_keyboard@[0-9]*\.enter(" "$(protocol)") >= $1)); }
 wait_keyboard() { wait_for 20 entered_at_least "$1" || fail "$2: the keyboard never came to the game (entry $1): $(log)"; }
 
+# A compositor nested in X on a loaded machine can fall seconds behind (under Mutter, a game
+# was seen to quit cleanly on its Quitter just as the ten seconds it was given ran out), so each
+# effect is waited for up to 30 s; a passing run waits only as long as the effect takes.
+patience=30
+
 # press KEY...: presses the keys on the X display, and sees them reach the desktop. A compositor
 # nested in X on a loaded machine now and then receives nothing of what xdotool sends for a
-# moment (Mutter was seen idle in its main loop, the game's protocol showing no key at all, and
-# the keys pressed again then taking effect). A key the desktop keeps for itself shows at the
-# game as the modifiers that come with it (Alt, Super) or their release. So when the game has been
-# told of no key within 5 s, and is still running, the keys are pressed again: three times at
-# most. Keys that reached the game are never pressed twice. (The game is start's $pid.)
+# moment (Mutter was seen idle in its main loop, the game's protocol showing no key at all after
+# 90 s, and the keys pressed again then taking effect). A key the desktop keeps for itself shows
+# at the game as the modifiers that come with it (Alt, Super) or their release. So when the game
+# has been told of no key within 15 s, and is still running, the keys are pressed again: three
+# times at most. Keys that reached the game are never pressed twice. (The game is start's $pid.)
 key_events() { grep -cE "wl_keyboard@[0-9]+\.(key|modifiers)\(" "$(protocol)" || true; }
 told_of_keys_since() { (($(key_events) > $1)) || ended "$2"; }
 press() {
@@ -38,7 +43,7 @@ press() {
   while :; do
     before=$(key_events)
     xdotool key "$@"
-    wait_for 5 told_of_keys_since "$before" "$pid" && return 0
+    wait_for 15 told_of_keys_since "$before" "$pid" && return 0
     ((tries++ < 3)) || fail "the keys $* never reached the game: $(log)"
     echo "desktops test: the game was told of none of the keys $*; pressed again" >&2
   done
@@ -88,11 +93,11 @@ start() {
   WAYLAND_DEBUG=client "$game" 2>"$(protocol)" &
   pid=$!
   wait_keyboard 1 "start $n"
-  wait_for 10 has_size "$expected" ||
+  wait_for "$patience" has_size "$expected" ||
     fail "start $n: the window is $(main_size), not $expected: $(log)"
   if ((n == 1)); then
     press Return # Validation: attempt 1
-    wait_for 10 record_holds "  1: 1  1  1  1  1  1" || fail "the attempt is not in the record"
+    wait_for "$patience" record_holds "  1: 1  1  1  1  1  1" || fail "the attempt is not in the record"
     press Tab Tab Tab Tab Tab Tab Tab Tab Tab Return # Abandon
     wait_keyboard 2 "the message"
     press Return # OK
@@ -102,12 +107,12 @@ start() {
     if ((n == 2)); then
       # The desktop's own key maximises the window: that size wins over the fit.
       press "$maximise"
-      wait_for 10 maximised || fail "start $n: not maximised by $maximise: $(log)"
+      wait_for "$patience" maximised || fail "start $n: not maximised by $maximise: $(log)"
       expected=$(main_size)
     fi
     press Tab Return # Quitter
   fi
-  wait_for 10 ended "$pid" || { kill "$pid"; fail "start $n: still running after Quitter: $(log)"; }
+  wait_for "$patience" ended "$pid" || { kill "$pid"; fail "start $n: still running after Quitter: $(log)"; }
   wait "$pid" || status=$?
   ((status == 0)) || fail "start $n: exit status $status: $(log)
 $(grep -v '^\[' "$(protocol)" | tail -n 60)"
