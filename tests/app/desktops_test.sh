@@ -25,8 +25,10 @@ entered_at_least() { [[ -f $(protocol) ]] && (($(grep -c "wl_keyboard@[0-9]*\.en
 wait_keyboard() { wait_for 20 entered_at_least "$1" || fail "$2: the keyboard never came to the game (entry $1): $(log)"; }
 
 # A compositor nested in X on a loaded machine can fall seconds behind (under Mutter, a game
-# was seen to quit cleanly on its Quitter just as the ten seconds it was given ran out), so each
-# effect is waited for up to 30 s; a passing run waits only as long as the effect takes.
+# was seen to quit cleanly on its Quitter just as the ten seconds it was given ran out), so the
+# window's size, the record's line, the maximised window and the game's end are each waited for
+# up to 30 s (the keyboard's coming, by wait_keyboard, up to 20); a passing run waits only as
+# long as the effect takes.
 patience=30
 
 # press KEY...: presses the keys on the X display, and sees them reach the desktop. A compositor
