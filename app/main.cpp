@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Devinor developers
 // SPDX-License-Identifier: MIT
+#include "app/displayexit.h"
 #include "app/gtkguard.h"
 #include "app/program.h"
 #include "app/showstate.h"
@@ -36,5 +37,7 @@ int main(int argc, char *argv[])
     devinor::app::CompleteSetUpOnceShown(&form);
     form.setWindowState(devinor::app::RequestedShowState());
     form.show();
-    return application->exec();
+    const int status = application->exec();
+    devinor::app::SettleDisplayBeforeExit();
+    return status;
 }

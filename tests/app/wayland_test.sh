@@ -7,8 +7,10 @@
 # read from the protocol log) and the program must end with status 0. The game plays with its
 # frames answered late (LATE-FRAMES, preloaded), as on a loaded machine: the message box and the
 # window each close right after drawing, while the display may still be answering that frame.
+# A second game plays with Qt's reading threads woken late (LATE-WAKES, preloaded), as on a
+# loaded machine, and still ends on "Quitter" with status 0.
 # Asked for X11 first, with Wayland alone at hand, the game opens on Wayland.
-# Usage: wayland_test.sh GAME LATE-FRAMES
+# Usage: wayland_test.sh GAME LATE-FRAMES LATE-WAKES
 set -euo pipefail
 # shellcheck source=tests/support/desktop.sh
 source "$(dirname "$0")/../support/desktop.sh"
@@ -39,7 +41,7 @@ holding() {
 wait_holding() { wait_for 10 holding "$1" || fail "no frame of the $1 held: $(log)"; }
 
 play() {
-  local game=$1 late_frames=$2 pid status=0 main
+  local game=$1 late_frames=$2 late_wakes=$3 pid status=0 main
   # A list of platforms whose first is not at hand (no DISPLAY): the game opens on the next.
   env -u DISPLAY QT_QPA_PLATFORM='xcb;wayland' WAYLAND_DEBUG=1 "$game" 2>"$XDG_RUNTIME_DIR/listed.log" &
   pid=$!
@@ -73,11 +75,26 @@ play() {
   [[ -n $main ]] || fail "no main window: $(log)"
   grep -q "xdg_toplevel@[0-9]*\.set_parent($main)" "$XDG_RUNTIME_DIR/protocol.log" || fail "the message box has no parent"
   grep -q "wl_surface@[0-9]*\.attach" "$XDG_RUNTIME_DIR/protocol.log" || fail "nothing drawn"
+
+  # Each of Qt's reading threads comes back late from every wait: the one asked to read just
+  # before the game ends is stopped before it has read. The game ends all the same.
+  LD_PRELOAD=$late_wakes WAYLAND_DEBUG=1 "$game" 2>"$XDG_RUNTIME_DIR/protocol.log" &
+  pid=$!
+  wait_keyboard 1
+  xdotool key Tab Return # Quitter
+  wait_for 20 ended "$pid" || { kill "$pid"; fail "woken late, still running after Quitter: $(log)"; }
+  status=0
+  wait "$pid" || status=$?
+  ((status == 0)) || fail "woken late, exit status $status: $(log)"
 }
 
 on_display() { on_wayland play "$@"; }
 main() {
-  on_xvfb on_display "$1" "$2"
+  # Keys do not repeat: a game whose threads are woken late reads a key's release late, and must
+  # not take it for a key held.
+  mkdir -p "$XDG_CONFIG_HOME"
+  printf '[keyboard]\nrepeat-rate=0\n' >"$XDG_CONFIG_HOME/weston.ini"
+  on_xvfb on_display "$1" "$2" "$3"
   echo "wayland test passed"
 }
 

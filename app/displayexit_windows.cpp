@@ -1,0 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Devinor developers
+// SPDX-License-Identifier: MIT
+#include "app/displayexit.h"
+
+namespace devinor::app {
+
+// On Windows, Qt's messages come through the main thread's own queue: nothing is left half-read.
+void SettleDisplayBeforeExit()
+{}
+
+} // namespace devinor::app
