@@ -40,6 +40,7 @@ patience=30
 # times at most. Keys that reached the game are never pressed twice. (The game is start's $pid.)
 key_events() { grep -cE "wl_keyboard@[0-9]+\.(key|modifiers)\(" "$(protocol)" || true; }
 told_of_keys_since() { (($(key_events) > $1)) || ended "$2"; }
+
 press() {
   local before tries=1
   while :; do
@@ -48,6 +49,25 @@ press() {
     wait_for 15 told_of_keys_since "$before" "$pid" && return 0
     ((tries++ < 3)) || fail "the keys $* never reached the game: $(log)"
     echo "desktops test: the game was told of none of the keys $*; pressed again" >&2
+  done
+}
+
+# maximise: presses the desktop's key that maximises the window ($maximise) and sees the
+# compositor answer it. A desktop that has not yet made the window its active one does nothing
+# with the key, though the game is told of its modifiers (Mutter was seen to, under load, for
+# the key pressed just as the keyboard came to the window). So when the compositor has sent the
+# window no new configure within 15 s, the key is pressed again: three times at most. A key
+# that took effect, which a configure says, is never pressed twice: it would restore the window.
+configures() { grep -c "xdg_toplevel@[0-9]*\.configure(" "$(protocol)" || true; }
+configured_since() { (($(configures) > $1)); }
+maximise() {
+  local before tries=1
+  while :; do
+    before=$(configures)
+    press "$maximise"
+    wait_for 15 configured_since "$before" && return 0
+    ((tries++ < 3)) || fail "$maximise brought no configure: $(log)"
+    echo "desktops test: the compositor said nothing to the window after $maximise; pressed again" >&2
   done
 }
 
@@ -108,7 +128,7 @@ start() {
   else
     if ((n == 2)); then
       # The desktop's own key maximises the window: that size wins over the fit.
-      press "$maximise"
+      maximise
       wait_for "$patience" maximised || fail "start $n: not maximised by $maximise: $(log)"
       expected=$(main_size)
     fi
