@@ -55,19 +55,18 @@ press() {
 # maximise: presses the desktop's key that maximises the window ($maximise) and sees the
 # compositor answer it. A desktop that has not yet made the window its active one does nothing
 # with the key, though the game is told of its modifiers (Mutter was seen to, under load, for
-# the key pressed just as the keyboard came to the window). So when the compositor has sent the
-# window no new configure within 15 s, the key is pressed again: three times at most. A key
-# that took effect, which a configure says, is never pressed twice: it would restore the window.
-configures() { grep -c "xdg_toplevel@[0-9]*\.configure(" "$(protocol)" || true; }
-configured_since() { (($(configures) > $1)); }
+# the key pressed just as the keyboard came to the window, its configure of the window's
+# activation coming after the key). So when the compositor has not asked the window for the
+# screen's width (1024 logical pixels) within 15 s, the key is pressed again: three times at
+# most. A key that took effect is never pressed twice: it would restore the window.
+asked_to_maximise() { grep -q "xdg_toplevel@[0-9]*\.configure(1024, " "$(protocol)"; }
 maximise() {
-  local before tries=1
+  local tries=1
   while :; do
-    before=$(configures)
     press "$maximise"
-    wait_for 15 configured_since "$before" && return 0
-    ((tries++ < 3)) || fail "$maximise brought no configure: $(log)"
-    echo "desktops test: the compositor said nothing to the window after $maximise; pressed again" >&2
+    wait_for 15 asked_to_maximise && return 0
+    ((tries++ < 3)) || fail "$maximise never brought a configure of the screen's width: $(log)"
+    echo "desktops test: the compositor did not maximise the window on $maximise; pressed again" >&2
   done
 }
 
