@@ -78,10 +78,14 @@ on_wayland() {
 }
 
 # start_openbox [RULE]: starts openbox on the current X display and returns once it manages
-# it; it ends with the display. RULE (maximized, iconic) is set for every normal window, as a
-# player may set one for the game.
+# it with its configuration read; it ends with the display. RULE (maximized, iconic) is set for
+# every normal window, as a player may set one for the game. openbox takes the display before
+# it reads its configuration, so its being the window manager (_NET_SUPPORTING_WM_CHECK) says
+# too little: it is ready when it runs the command it was given to run once started. Its files
+# stay in the test's own folder (TMPDIR, which the sandbox removes).
 start_openbox() {
-  local rule=${1:-} config=()
+  local rule=${1:-} config=() ready
+  ready=$(mktemp -u --suffix=.openbox-ready)
   if [[ -n $rule ]]; then
     local rc
     rc=$(mktemp --suffix=.xml)
@@ -91,13 +95,9 @@ start_openbox() {
       '</applications></openbox_config>' >"$rc"
     config=(--config-file "$rc")
   fi
-  openbox --sm-disable "${config[@]}" >/dev/null 2>&1 &
-  wait_for 10 window_manager_runs || fail "openbox did not start"
-  # Read once it manages the display.
-  [[ -z $rule ]] || rm -f "$rc"
+  openbox --sm-disable "${config[@]}" --startup "touch '$ready'" >/dev/null 2>&1 &
+  wait_for 10 test -e "$ready" || fail "openbox did not start"
 }
-
-window_manager_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
 
 # game_window PID: prints the id of the visible window named Devinor of process PID, once
 # there is one (20 s at most); returns 1 when none came.
