@@ -27,6 +27,8 @@ file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/precompiled-headers.cpp
 function(devinor_precompiled_headers name)
   cmake_parse_arguments(P "" "" "HEADERS;LIBS" ${ARGN})
   add_library(${name} OBJECT ${PROJECT_BINARY_DIR}/precompiled-headers.cpp)
+  # It has no class of its own for moc to read.
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF)
   target_link_libraries(${name} PRIVATE ${P_LIBS})
   target_precompile_headers(${name} PRIVATE ${P_HEADERS})
 endfunction()
