@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Devinor developers
 // SPDX-License-Identifier: MIT
 #include "app/displayexit.h"
+#include "app/failedstart.h"
 #include "app/gtkguard.h"
 #include "app/program.h"
 #include "app/showstate.h"
 #include "app/standardstreams.h"
-#include "app/startupwatch.h"
 #include "controls/tform.h"
 #include "rules/codesource.h"
 #include "window/tform1.h"
@@ -24,10 +24,10 @@ int main(int argc, char *argv[])
     int programOnlyCount = 1;
     devinor::controls::TForm::KeepScalingToWholePixels();
     const auto application = [&] {
-        devinor::app::StartupWatch watch;
+        devinor::app::HintOnFailedStart hint;
         const devinor::app::GtkKeptOffTheAccessibilityBus keptOff;
         auto made = std::make_unique<QApplication>(programOnlyCount, programOnly);
-        watch.Opened();
+        hint.Made();
         return made;
     }();
     devinor::app::SetUpApplication();

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Devinor developers
 // SPDX-License-Identifier: MIT
-// Starts a window as the game does (the watch on Qt's start included) and reports, once its
+// Starts a window as the game does (the hint on a failed start included) and reports, once its
 // first frame is on screen, how long that took since the benchmark spawned it and the
 // process's peak memory so far.
 // Usage: startup_probe_<kind> <spawn time in steady-clock nanoseconds>
@@ -16,8 +16,8 @@
 #include <optional>
 
 #ifdef PROBE_DEVINOR
+#include "app/failedstart.h"
 #include "app/program.h"
-#include "app/startupwatch.h"
 #include "rules/codesource.h"
 #include "window/tform1.h"
 using namespace devinor::app;
@@ -68,12 +68,12 @@ int main(int argc, char *argv[])
     const long long spawnNs = argc > 1 ? std::atoll(argv[1]) : 0;
     int qtArgc = 1;
 #ifdef PROBE_DEVINOR
-    std::optional<StartupWatch> watch(std::in_place);
+    std::optional<HintOnFailedStart> hint(std::in_place);
 #endif
     QApplication application(qtArgc, argv);
 #ifdef PROBE_DEVINOR
-    watch->Opened();
-    watch.reset();
+    hint->Made();
+    hint.reset();
     SetUpApplication();
     devinor::rules::ClockSeededCodes codes;
     TForm1 window(codes);

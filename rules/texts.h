@@ -71,4 +71,17 @@ inline constexpr std::string_view RecordNoLine = "Cette partie : aucune ligne.";
 inline constexpr std::string_view RecordLines = "Cette partie : %1 ligne(s), à lire avec la flèche haut.";
 } // namespace news
 
+// What the program writes to standard error after Qt's own words when Qt gives up at its start:
+// the program's name, why no window can open (Qt could start no platform, or the one it started,
+// %1, has no screen), the variables that chose them, each set, unset or empty, and what to do.
+namespace start {
+inline constexpr std::string_view Program = "devinor: ";
+inline constexpr std::string_view NoPlatform = "Qt n'a pu démarrer aucune plateforme";
+inline constexpr std::string_view NoScreen = "la plateforme « %1 » de Qt n'a aucun écran";
+inline constexpr std::string_view Unset = " non défini";
+inline constexpr std::string_view Empty = " vide";
+inline constexpr std::string_view WhatToDo =
+    "lancez le jeu depuis une session de bureau, ou nommez un affichage avec DISPLAY ou WAYLAND_DISPLAY.";
+} // namespace start
+
 } // namespace devinor::rules::texts

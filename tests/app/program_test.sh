@@ -2,16 +2,18 @@
 # SPDX-FileCopyrightText: 2026 The Devinor developers
 # SPDX-License-Identifier: MIT
 # The game as a whole program: it opens its window on a real X server, ends with status 0 when
-# "Quitter" is pressed from the keyboard, reads no command line, and without a display says so
-# in one line, and once a message closes it takes the keyboard back with no window manager.
+# "Quitter" is pressed from the keyboard, reads no command line, and where Qt cannot open a
+# display ends after Qt's words with its hint and status 1, and once a message closes it takes
+# the keyboard back with no window manager.
 # Usage: program_test.sh GAME RUN
 set -euo pipefail
 # shellcheck source=tests/support/desktop.sh
 source "$(dirname "$0")/../support/desktop.sh"
 
 # A display that cannot be opened: not running, unreachable, refusing the connection, or a
-# Wayland socket that is not there. One line, status 1, no abort and no core.
-one_line_and_status_1() {
+# Wayland socket that is not there. Qt's words, then the hint as the last line; status 1, no
+# abort and no core.
+hinted_with_status_1() {
   local what=$1 message status
   shift
   set +e
@@ -19,14 +21,13 @@ one_line_and_status_1() {
   status=$?
   set -e
   [ "$status" -eq 1 ] || fail "status $status with $what: $message"
-  [ "$(printf '%s\n' "$message" | wc -l)" -eq 1 ] || fail "more than one line with $what: $message"
-  [[ "$message" == *"no display could be opened"* ]] || fail "unclear message with $what: $message"
+  [[ "$(printf '%s\n' "$message" | tail -n 1)" == "devinor: "* ]] || fail "no hint last with $what: $message"
 }
 
 # An X server that asks for a cookie the game does not have.
 refuses_the_connection() {
   game=$1
-  one_line_and_status_1 "a display refusing the connection" DISPLAY="$DISPLAY" XAUTHORITY=/nonexistent
+  hinted_with_status_1 "a display refusing the connection" DISPLAY="$DISPLAY" XAUTHORITY=/nonexistent
 }
 
 # Tab to "Quitter", Enter, and the program ends with status 0. The arguments would send the
@@ -63,26 +64,25 @@ message_shown() { (($(xdotool search --onlyvisible --pid "$1" 2>/dev/null | wc -
 main() {
   game=$1
   run=$2
-  # Without a display: one clear line and a failure status, no Qt abort.
+  # Without a display: Qt's words, the hint last, a failure status, no Qt abort.
   set +e
   for platform in "" xcb wayland; do
     message=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=$platform "$game" 2>&1)
     status=$?
     [ "$status" -eq 1 ] || fail "status $status without a display (platform '$platform')"
-    [ "$(printf '%s\n' "$message" | wc -l)" -eq 1 ] || fail "more than one line: $message"
+    [[ "$(printf '%s\n' "$message" | tail -n 1)" == "devinor: "* ]] || fail "no hint last: $message"
   done
   message=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$run" "$game" 2>&1)
   status=$?
   set -e
   [ "$status" -eq 1 ] || fail "started without a display"
-  [ "$(printf '%s\n' "$message" | wc -l)" -eq 1 ] || fail "more than one line: $message"
-  [[ "$message" == *"no display"* ]] || fail "unclear message: $message"
+  [[ "$(printf '%s\n' "$message" | tail -n 1)" == "devinor: "*"DISPLAY non défini"* ]] || fail "unclear message: $message"
 
   unused=99
   while [ -e "/tmp/.X11-unix/X$unused" ] || [ -e "/tmp/.X$unused-lock" ]; do unused=$((unused + 1)); done
-  one_line_and_status_1 "a display not running" DISPLAY=":$unused"
-  one_line_and_status_1 "an unreachable host" DISPLAY=nohost.invalid:0
-  one_line_and_status_1 "no Wayland socket" -u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=nowhere
+  hinted_with_status_1 "a display not running" DISPLAY=":$unused"
+  hinted_with_status_1 "an unreachable host" DISPLAY=nohost.invalid:0
+  hinted_with_status_1 "no Wayland socket" -u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=nowhere
   auth=$(mktemp -d)
   xauth -q -f "$auth/server" add :0 . "$(mcookie)"
   on_xvfb -a "$auth/server" refuses_the_connection "$game"

@@ -66,8 +66,8 @@ printf '#include "controls/tform.h"\n#include "window/tform1.h"\n' >"$root/contr
 refused "$root" "controls/tform.cpp includes window/tform1.h"
 
 root=$(tree window-to-app)
-printf '#pragma once\n' >"$root/app/startupwatch.h"
-printf '#include "window/tform1.h"\n#include "app/startupwatch.h"\n' >"$root/window/tform1.cpp"
-refused "$root" "window/tform1.cpp includes app/startupwatch.h"
+printf '#pragma once\n' >"$root/app/failedstart.h"
+printf '#include "window/tform1.h"\n#include "app/failedstart.h"\n' >"$root/window/tform1.cpp"
+refused "$root" "window/tform1.cpp includes app/failedstart.h"
 
 echo "includes_lint_test: passes a sound tree, names a loop and each include against the layers"
