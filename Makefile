@@ -83,7 +83,7 @@ bench: deps
 # libFuzzer on the peg box's reader and on scoring, FUZZ_SECONDS each (clang from Debian).
 FUZZ_SECONDS ?= 60
 fuzz:
-	@scripts/install-deps clang-14 libclang-rt-14-dev
+	@scripts/install-deps clang libclang-rt-dev
 	@$(call PRESET,fuzz)
 	@cmake --build --preset fuzz -j $(JOBS)
 	@for target in wholenumber_fuzz scoring_fuzz; do \
