@@ -101,9 +101,9 @@ maximised() { [[ $(main_size) == 1024\ x* ]]; }
 record_holds() {
   PYTHONPATH="$devinor_root/tests/support" /usr/bin/python3 - "$1" <<'PY'
 import sys
-from atspi_tree import application, named, record_text
+from atspi_tree import Atspi, application, named, record_text
 app = application("devinor")
-record = app and named(app, "text", "Historique des propositions")
+record = app and named(app, Atspi.Role.TEXT, "Historique des propositions")
 sys.exit(0 if record and sys.argv[1] in record_text(record) else 1)
 PY
 }

@@ -71,38 +71,38 @@ def main():
         fail("the game is listed %d times on the accessibility bus" % len(listed))
 
     for k in range(1, 7):
-        box = wait_for("Pion %d" % k, lambda: named(app, "spin button", "Pion %d" % k))
+        box = wait_for("Pion %d" % k, lambda: named(app, Atspi.Role.SPIN_BUTTON, "Pion %d" % k))
         reading = (box.get_current_value(), box.get_minimum_value(), box.get_maximum_value())
         if reading != (1, 1, 7):
             fail("Pion %d reads %s in %s..%s" % ((k,) + reading))
         if box.get_description() != "Couleur orange":
             fail("Pion %d described as %r" % (k, box.get_description()))
     for caption in ("Validation", "Abandon", "Nouvelle partie", "Quitter"):
-        wait_for(caption, lambda: named(app, "push button", caption))
+        wait_for(caption, lambda: named(app, Atspi.Role.PUSH_BUTTON, caption))
     for arrow in ("Augmenter", "Diminuer"):
-        wait_for(arrow, lambda: named(app, "push button", arrow))
-    record = wait_for("the record", lambda: named(app, "text", "Historique des propositions"))
+        wait_for(arrow, lambda: named(app, Atspi.Role.PUSH_BUTTON, arrow))
+    record = wait_for("the record", lambda: named(app, Atspi.Role.TEXT, "Historique des propositions"))
 
-    second = named(app, "spin button", "Pion 2")
+    second = named(app, Atspi.Role.SPIN_BUTTON, "Pion 2")
     second.set_current_value(5)
     wait_for("Pion 2 set to 5", lambda: second if second.get_current_value() == 5 else None)
     wait_for("the colour of 5", lambda: second if second.get_description() == "Couleur bleu" else None)
 
-    press(named(app, "push button", "Validation"))
+    press(named(app, Atspi.Role.PUSH_BUTTON, "Validation"))
     wait_for("the first line", lambda: record if "  1: 1  5  1  1  1  1" in record_text(record) else None)
 
-    press(named(app, "push button", "Abandon"))
+    press(named(app, Atspi.Role.PUSH_BUTTON, "Abandon"))
     message = wait_for("the solution message", lambda: next(
         (n for n in descendants(app) if n.get_name().startswith("Il fallait trouver: ")), None))
     first_code = message.get_name()
     print("read: " + first_code)
     dialog = message.get_parent()
-    ok = wait_for("its OK button", lambda: named(dialog, "push button", "OK"))
+    ok = wait_for("its OK button", lambda: named(dialog, Atspi.Role.PUSH_BUTTON, "OK"))
     press(ok)
     wait_for("the message gone", lambda: None if any(
         n.get_name().startswith("Il fallait trouver") for n in descendants(app)) else app)
 
-    press(named(app, "push button", "Quitter"))
+    press(named(app, Atspi.Role.PUSH_BUTTON, "Quitter"))
     try:
         status = game.wait(timeout=20)
     except subprocess.TimeoutExpired:
@@ -125,14 +125,14 @@ def code_at_start(path):
     game = subprocess.Popen([path])
     wait_for("the game gone from the bus", lambda: None if application("devinor") else True)
     app = wait_for("the game on the accessibility bus", lambda: application("devinor"))
-    press(wait_for("Abandon", lambda: named(app, "push button", "Abandon")))
+    press(wait_for("Abandon", lambda: named(app, Atspi.Role.PUSH_BUTTON, "Abandon")))
     message = wait_for("the solution message", lambda: next(
         (n for n in descendants(app) if n.get_name().startswith("Il fallait trouver: ")), None))
     code = message.get_name()
-    press(wait_for("its OK button", lambda: named(message.get_parent(), "push button", "OK")))
+    press(wait_for("its OK button", lambda: named(message.get_parent(), Atspi.Role.PUSH_BUTTON, "OK")))
     wait_for("the message gone", lambda: None if any(
         n.get_name().startswith("Il fallait trouver") for n in descendants(app)) else app)
-    press(named(app, "push button", "Quitter"))
+    press(named(app, Atspi.Role.PUSH_BUTTON, "Quitter"))
     try:
         game.wait(timeout=20)
     except subprocess.TimeoutExpired:

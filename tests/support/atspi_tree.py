@@ -28,8 +28,10 @@ def application(name):
 
 
 def named(app, role, name):
+    """The object below app of that role (an Atspi.Role: the value every AT-SPI release gives
+    alike, where the role's name changes from one to the next) and that name."""
     for node in descendants(app):
-        if node.get_role_name() == role and node.get_name() == name:
+        if node.get_role() == role and node.get_name() == name:
             return node
     return None
 
