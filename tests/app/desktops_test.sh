@@ -31,26 +31,9 @@ wait_keyboard() { wait_for 20 entered_at_least "$1" || fail "$2: the keyboard ne
 # long as the effect takes.
 patience=30
 
-# press KEY...: presses the keys on the X display, and sees them reach the desktop. A compositor
-# nested in X on a loaded machine now and then receives nothing of what xdotool sends for a
-# moment (Mutter was seen idle in its main loop, the game's protocol showing no key at all after
-# 90 s, and the keys pressed again then taking effect). A key the desktop keeps for itself shows
-# at the game as the modifiers that come with it (Alt, Super) or their release. So when the game
-# has been told of no key within 15 s, and is still running, the keys are pressed again: three
-# times at most. Keys that reached the game are never pressed twice. (The game is start's $pid.)
-key_events() { grep -cE "wl_keyboard@[0-9]+\.(key|modifiers)\(" "$(protocol)" || true; }
-told_of_keys_since() { (($(key_events) > $1)) || ended "$2"; }
-
-press() {
-  local before tries=1
-  while :; do
-    before=$(key_events)
-    xdotool key "$@"
-    wait_for 15 told_of_keys_since "$before" "$pid" && return 0
-    ((tries++ < 3)) || fail "the keys $* never reached the game: $(log)"
-    echo "desktops test: the game was told of none of the keys $*; pressed again" >&2
-  done
-}
+# press KEY...: presses the keys on the X display, and sees them reach the game (press_for, which
+# presses again keys a loaded nested compositor never passed on). (The game is start's $pid.)
+press() { press_for "$(protocol)" "$pid" key "$@" || fail "the keys $* never reached the game: $(log)"; }
 
 # maximise: presses the desktop's key that maximises the window ($maximise) and sees the
 # compositor answer it. A desktop that has not yet made the window its active one does nothing

@@ -39,6 +39,9 @@ holding() {
     END { exit length(held) ? 0 : 1 }' "$XDG_RUNTIME_DIR/protocol.log"
 }
 wait_holding() { wait_for 10 holding "$1" || fail "no frame of the $1 held: $(log)"; }
+# press XDOTOOL-ARG...: presses keys for the game, started as $pid, and sees them reach it
+# (press_for, which presses again keys a loaded nested compositor never passed on).
+press() { press_for "$XDG_RUNTIME_DIR/protocol.log" "$pid" "$@" || fail "xdotool $* never reached the game: $(log)"; }
 
 play() {
   local game=$1 late_frames=$2 late_wakes=$3 pid status=0 main
@@ -56,17 +59,17 @@ play() {
   pid=$!
   xdotool mousemove 512 384
   wait_keyboard 1
-  xdotool key Return                                     # Validation: attempt 1
-  xdotool key Tab Tab Tab Tab Tab Tab Tab Tab Tab Return # Abandon
+  press key Return                                     # Validation: attempt 1
+  press key Tab Tab Tab Tab Tab Tab Tab Tab Tab Return # Abandon
   wait_keyboard 2                                        # the message box has it
   # The box and the window each close while the display answers a frame drawn just before.
-  xdotool keydown space                                  # OK, drawn pressed
+  press keydown space                                  # OK, drawn pressed
   wait_holding box
-  xdotool keyup space                                    # and released
-  wait_keyboard 3                                        # back to the game
-  xdotool key Tab Tab Tab                                # Historique, Validation, Quitter
+  press keyup space                                    # and released
+  wait_keyboard 3                                      # back to the game
+  press key Tab Tab Tab                                # Historique, Validation, Quitter
   wait_holding main
-  xdotool key Return
+  press key Return
   wait_for 10 ended "$pid" || { kill "$pid"; fail "still running after Quitter: $(log)"; }
   wait "$pid" || status=$?
   ((status == 0)) || fail "exit status $status: $(log)"
@@ -81,7 +84,7 @@ play() {
   LD_PRELOAD=$late_wakes WAYLAND_DEBUG=1 "$game" 2>"$XDG_RUNTIME_DIR/protocol.log" &
   pid=$!
   wait_keyboard 1
-  xdotool key Tab Return # Quitter
+  press key Tab Return # Quitter
   wait_for 20 ended "$pid" || { kill "$pid"; fail "woken late, still running after Quitter: $(log)"; }
   status=0
   wait "$pid" || status=$?

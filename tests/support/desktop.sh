@@ -184,6 +184,38 @@ own_processes() {
 # ended PID: true once process PID has ended.
 ended() { ! kill -0 "$1" 2>/dev/null; }
 
+# press_for LOG PID XDOTOOL-ARG...: presses keys on the X display with xdotool (key KEY...,
+# keydown KEY, keyup KEY) for the Wayland client PID, whose protocol (WAYLAND_DEBUG) is logged
+# in LOG, and sees them reach it. A compositor nested in X on a loaded machine now and then
+# receives nothing of what xdotool sends for a moment (Mutter was seen idle in its main loop,
+# weston with the game's keyboard focus given, the game's protocol showing no key at all, and
+# the keys pressed again then taking effect). A key the desktop keeps for itself shows at the
+# client as the modifiers that come with it (Alt, Super) or their release. So when the client
+# has been told of no key within 15 s, and is still running, the keys are pressed again: three
+# times at most; returns 1 when none ever reached it. Keys that reached it are never pressed
+# twice.
+press_for() {
+  local log=$1 pid=$2 before tries=1
+  shift 2
+  while :; do
+    before=$(key_events "$log")
+    xdotool "$@"
+    wait_for 15 told_of_keys_since "$log" "$before" "$pid" && return 0
+    ((tries++ < 3)) || return 1
+    echo "${0##*/}: the client was told of none of the keys of 'xdotool $*'; pressed again" >&2
+  done
+}
+# The keys the client was told of in LOG: each key, and each change of the modifiers but the one
+# the compositor gives with the keyboard's entry into a surface (the state it enters with, which
+# reaches the log a moment after the entry, maybe after the count before a key was taken).
+key_events() {
+  awk '/wl_keyboard@[0-9]+\.enter\(/ { entered = 1; next }
+       /wl_keyboard@[0-9]+\.key\(/ { keys++; entered = 0; next }
+       /wl_keyboard@[0-9]+\.modifiers\(/ { if (!entered) keys++; entered = 0 }
+       END { print keys + 0 }' "$1"
+}
+told_of_keys_since() { (($(key_events "$1") > $2)) || ended "$3"; }
+
 # quit_game PID: waits for the window of the game started as PID (a child of this shell) on the
 # current X display, gives it the keyboard, presses "Quitter" (Tab from Validation, then
 # Enter) and waits for the game to end. Returns 1 when there was no window or the game ended
