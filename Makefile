@@ -36,12 +36,14 @@ package: deps
 	  cpack -G DEB --config $(BUILD)/release/CPackConfig.cmake -B $(BUILD) >/dev/null && \
 	  rm -rf $(BUILD)/_CPack_Packages && ls $(BUILD)/devinor_*.deb
 
-# The Debian source package of the checkout, built in a clean Debian 12 chroot as a
-# distribution's builder does (pbuilder; its base kept in ~/.cache/devinor/pbuilder): the build
-# dependencies debian/control names must be enough, for the build and the suites it runs.
+# The Debian source package of the checkout, built in a clean chroot as a distribution's builder
+# does (pbuilder; its base kept in ~/.cache/devinor/pbuilder*): the build dependencies
+# debian/control names must be enough, for the build and the suites it runs. The release is
+# CHROOT_SUITE's: Debian 12 (bookworm) unless told, CHROOT_SUITE=trixie for Debian 13.
+CHROOT_SUITE ?= bookworm
 chroot-package:
 	@scripts/install-deps pbuilder debootstrap
-	@JOBS=$(JOBS) scripts/build-in-chroot
+	@JOBS=$(JOBS) CHROOT_SUITE=$(CHROOT_SUITE) scripts/build-in-chroot
 
 # Plays a few attempts under a virtual display and saves what the player sees.
 screenshot: build
