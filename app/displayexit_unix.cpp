@@ -6,7 +6,10 @@
 #include "controls/platformnames.h"
 
 #include <QGuiApplication>
+#include <QtGlobal>
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
 #include <qpa/qplatformnativeinterface.h>
+#endif
 
 #include <chrono>
 #include <thread>
@@ -27,14 +30,27 @@ void Answered(void *data, wl_callback *, uint32_t)
 
 const wl_callback_listener AnswerListener{Answered};
 
+// Qt's connection to the compositor.
+wl_display *QtsDisplay()
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    const auto *wayland = qGuiApp->nativeInterface<QNativeInterface::QWaylandApplication>();
+    return wayland ? wayland->display() : nullptr;
+#else
+    // Qt 6.4 gives it only through its platform's native interface, a private header: without
+    // it the program has no way to the connection, and could not bring it to rest.
+    return static_cast<wl_display *>(
+        QGuiApplication::platformNativeInterface()->nativeResourceForIntegration("wl_display"));
+#endif
+}
+
 } // namespace
 
 void SettleDisplayBeforeExit()
 {
     if (!controls::IsWaylandPlatform(QGuiApplication::platformName().toStdString()))
         return;
-    auto *const display = static_cast<wl_display *>(
-        QGuiApplication::platformNativeInterface()->nativeResourceForIntegration("wl_display"));
+    wl_display *const display = QtsDisplay();
     if (!display)
         return;
     // The answer is queued where none of Qt's threads dispatches: this thread alone takes it,
