@@ -53,10 +53,15 @@ ends() {
   fi
   if shown "$pid"; then
     # Ended from the keyboard, as a player ends it ("Quitter" for the game, any key for the
-    # bare program), so that each says all it would say.
-    give_keyboard "$(xdotool search --onlyvisible --pid "$pid" | head -n1)" || true
-    xdotool key Tab Return
-    if ! wait_for 10 ended "$pid"; then
+    # bare program), so that each says all it would say; one program at a time has the
+    # keyboard, the others that show a window meanwhile waiting for it.
+    {
+      flock 9
+      give_keyboard "$(xdotool search --onlyvisible --pid "$pid" | head -n1)" || true
+      xdotool key Tab Return
+      wait_for 10 ended "$pid" || true
+    } 9>"$HOME/.keyboard.lock"
+    if ! ended "$pid"; then
       kill -KILL "$pid" 2>/dev/null || true
       wait "$pid" 2>/dev/null || true
       echo "window, not ended by its keys"
@@ -195,9 +200,9 @@ on_x() {
   side_by_side "Qt's plugin debugging" window window QT_DEBUG_PLUGINS=1
   (($(lines "$HOME/bare.log") > 50)) || problem "Qt's plugin debugging said too little for the test to mean anything"
 
-  # --- Fatal warnings: Qt ends the program at its first warning (no runtime folder), as for any
-  # program; the game adds nothing.
-  side_by_side "fatal warnings" "signal ABRT" "signal ABRT" -u XDG_RUNTIME_DIR QT_FATAL_WARNINGS=1
+  # --- Fatal warnings: Qt ends the program at its first warning (a scale factor rounding policy
+  # it does not know), as for any program; the game adds nothing.
+  side_by_side "fatal warnings" "signal ABRT" "signal ABRT" QT_SCALE_FACTOR_ROUNDING_POLICY=bogus QT_FATAL_WARNINGS=1
   ! grep -q '^devinor:' "$HOME/game.log" || problem "fatal warnings: the game added a line of its own"
 
   # --- Qt gives up: the game's hint follows Qt's words, with status 1 and no core.
