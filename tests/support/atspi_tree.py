@@ -37,7 +37,8 @@ def named(app, role, name):
 
 
 def record_text(record):
-    return record.get_text(0, record.get_character_count())
+    # Through the text interface by name: AT-SPI 2.56 gives an accessible a get_text of its own.
+    return Atspi.Text.get_text(record, 0, Atspi.Text.get_character_count(record))
 
 
 def applications(name):
