@@ -13,8 +13,9 @@ namespace devinor::app {
 // reads this from the environment when it starts, while the application object is made: make
 // the guard just before and let it go just after. Gone, it gives the environment back as it
 // found it, a value of the player's own included, so that no program the game's libraries
-// start later inherits the switch (the bus daemon that libdbus launches in a session without
-// one would pass it on to every program started through that bus). No GTK on Windows.
+// start later inherits the switch. In a session with no D-Bus session bus it does nothing: the
+// bus daemon that libdbus launches then, as the application object is made, would pass the
+// switch on to every program started through that bus. No GTK on Windows.
 class GtkKeptOffTheAccessibilityBus
 {
 public:
@@ -24,6 +25,7 @@ public:
     GtkKeptOffTheAccessibilityBus &operator=(const GtkKeptOffTheAccessibilityBus &) = delete;
 
 private:
+    bool set = false;                 // the switch is set while the guard lives
     std::optional<std::string> found; // the switch as the program found it
 };
 

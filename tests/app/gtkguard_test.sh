@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Devinor developers
 # SPDX-License-Identifier: MIT
-# GTK's accessibility switch, which the game sets only while its application object is made,
-# reaches no program the game's libraries start, on a virtual X server: in a session with no
-# D-Bus bus, where libdbus launches one for the game, neither that bus daemon nor its launcher
-# carry NO_AT_BRIDGE; one of the player's own reaches the daemon as the player set it.
+# GTK's accessibility switch, which the game sets only while its application object is made
+# (and not at all in a session with no bus), reaches no program the game's libraries start, on a
+# virtual X server: in a session with no D-Bus bus, where libdbus launches one for the game,
+# neither that bus daemon nor its launcher carry NO_AT_BRIDGE; one of the player's own reaches
+# the daemon as the player set it.
 # Usage: gtkguard_test.sh GAME
 set -euo pipefail
 # shellcheck source=tests/support/desktop.sh
