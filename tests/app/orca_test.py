@@ -45,6 +45,10 @@ def spoken():
         return []
 
 
+# A push button as Orca names its role: "push button" up to Orca 43, "button" from Orca 48.
+BUTTON = r"(?:push )?button"
+
+
 def wait_said(pattern, since, timeout=15):
     """Waits until Orca says something matching pattern after the first `since` utterances;
     returns what it said from there."""
@@ -120,7 +124,7 @@ def main():
     started = len(spoken())
     player = subprocess.Popen([game], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env)
     processes.append(player)
-    said = wait_said(r"Validation push button", started, timeout=60)
+    said = wait_said(r"Validation " + BUTTON, started, timeout=60)
     transcript.append(("The game opens", said))
     if not any("Devinor frame" in s for s in said):
         fail("the window is not read as a frame named Devinor: %s" % said)
@@ -172,27 +176,27 @@ def main():
         ("Type 9", lambda: keys("9"), r"Aucune couleur", None),
         ("Tab on: the box is corrected", lambda: keys("Tab"), r"Pion 2 corrigé : 7\. Couleur pourpre", None),
         ("Shift+Tab four times, back to Validation", lambda: keys(*["shift+Tab"] * 4),
-         r"Validation push button", None),
+         r"Validation " + BUTTON, None),
         ("Enter: the first attempt", lambda: keys("Return"), line(1, ["3", "7", "1", "1", "1", "1"]), None),
         ("Shift+Tab to the record", lambda: keys("shift+Tab"),
          r"Cette partie : 1 ligne\(s\), à lire avec la flèche haut", None),
         ("Shift+Tab twice to Nouvelle partie", lambda: keys("shift+Tab", "shift+Tab"),
-         r"Nouvelle partie push button", None),
+         r"Nouvelle partie " + BUTTON, None),
         ("Enter", lambda: keys("Return"), r"Lignes de la partie effacées, nouveau code tiré", None),
         ("Enter again", lambda: keys("Return"), r"Lignes de la partie effacées, nouveau code tiré", None),
         ("Tab to Abandon, Enter", lambda: keys("Tab", "Return"), r"Il fallait trouver: (\d  ){6}", learn_code),
-        ("Enter: the message closes", lambda: keys("Return"), r"Abandon push button", None),
-        ("Tab twice to Validation", lambda: keys("Tab", "Tab"), r"Validation push button", None),
-        ("A wrong proposal typed in the boxes", lambda: propose(wrong())(), r"Validation push button", None),
+        ("Enter: the message closes", lambda: keys("Return"), r"Abandon " + BUTTON, None),
+        ("Tab twice to Validation", lambda: keys("Tab", "Tab"), r"Validation " + BUTTON, None),
+        ("A wrong proposal typed in the boxes", lambda: propose(wrong())(), r"Validation " + BUTTON, None),
         ("Enter thirteen times", attempts(13), line(13, [r"\d"] * 6), None),
         ("Enter: the fourteenth attempt", lambda: keys("Return"), r"Il fallait trouver", None),
         ("Enter: the message closes", lambda: keys("Return"),
          r"14: .*Code montré ; la partie continue avec le même code", None),
-        ("The hidden code typed in the boxes", lambda: propose(found["code"])(), r"Validation push button", None),
+        ("The hidden code typed in the boxes", lambda: propose(found["code"])(), r"Validation " + BUTTON, None),
         ("Enter: the winning attempt", lambda: keys("Return"), r"Bravo!!", None),
         ("Enter: the message closes", lambda: keys("Return"),
          r"15: .*6 noir\(s\) et 0 blanc\(s\) Bravo!! Nouvelle partie : un nouveau code est tiré", None),
-        ("Tab to Quitter", lambda: keys("Tab"), r"Quitter push button", None),
+        ("Tab to Quitter", lambda: keys("Tab"), r"Quitter " + BUTTON, None),
     ]
     for title, act, pattern, note in steps:
         said = step(title, act, pattern)
