@@ -94,7 +94,7 @@ PY
 # start GAME N EXPECTED: the game's Nth start; a whole game in the first.
 start() {
   local game=$1 n=$2 expected=$3 pid status=0
-  WAYLAND_DEBUG=client "$game" 2>"$(protocol)" &
+  WAYLAND_DEBUG=client "$game" 2> >(protocol_to "$(protocol)") &
   pid=$!
   wait_keyboard 1 "start $n"
   wait_for "$patience" has_size "$expected" ||

@@ -55,7 +55,7 @@ play() {
   # Qt takes a window whose frame is late by 100 ms for one the compositor no longer shows: its
   # patience is set past the lag, which stands for a thread held up, not for a hidden window.
   LD_PRELOAD=$late_frames QT_WAYLAND_FRAME_CALLBACK_TIMEOUT=10000 WAYLAND_DEBUG=1 "$game" \
-    2>"$XDG_RUNTIME_DIR/protocol.log" &
+    2> >(protocol_to "$XDG_RUNTIME_DIR/protocol.log") &
   pid=$!
   xdotool mousemove 512 384
   wait_keyboard 1
@@ -81,7 +81,7 @@ play() {
 
   # Each of Qt's reading threads comes back late from every wait: the one asked to read just
   # before the game ends is stopped before it has read. The game ends all the same.
-  LD_PRELOAD=$late_wakes WAYLAND_DEBUG=1 "$game" 2>"$XDG_RUNTIME_DIR/protocol.log" &
+  LD_PRELOAD=$late_wakes WAYLAND_DEBUG=1 "$game" 2> >(protocol_to "$XDG_RUNTIME_DIR/protocol.log") &
   pid=$!
   wait_keyboard 1
   press key Tab Return # Quitter

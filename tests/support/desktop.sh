@@ -184,6 +184,11 @@ own_processes() {
 # ended PID: true once process PID has ended.
 ended() { ! kill -0 "$1" 2>/dev/null; }
 
+# protocol_to FILE: writes the Wayland protocol read on standard input (WAYLAND_DEBUG's log) to
+# FILE with each object named as interface@id, as libwayland writes it up to 1.22 (Debian 12):
+# from 1.23 on (Debian 13) it writes interface#id; the tests read the one form.
+protocol_to() { sed -u -E 's/([a-z][a-z0-9_]*)#([0-9]+)/\1@\2/g' >"$1"; }
+
 # press_for LOG PID XDOTOOL-ARG...: presses keys on the X display with xdotool (key KEY...,
 # keydown KEY, keyup KEY) for the Wayland client PID, whose protocol (WAYLAND_DEBUG) is logged
 # in LOG, and sees them reach it. A compositor nested in X on a loaded machine now and then
