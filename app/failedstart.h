@@ -24,10 +24,6 @@ public:
     // The application object is made: ends the program with the hint if its platform has no
     // screen, and gives Qt's messages back to the handler in place before.
     void Made();
-
-private:
-    void GiveBack();
-    bool watching = false;
 };
 
 } // namespace devinor::app

@@ -12,7 +12,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include <unistd.h>
@@ -23,10 +25,11 @@ namespace {
 
 // The handler every message is passed on to, the environment Qt was given and the thread that
 // makes the application object: set before Qt starts, and read only after, by threads Qt
-// starts meanwhile.
+// starts meanwhile. Whether PassOn is still Qt's handler: the main thread's alone.
 QtMessageHandler passedOn = nullptr;
 StartEnvironment asked;
 std::thread::id making;
+bool watching = false;
 
 std::optional<std::string> Variable(const char *name)
 {
@@ -65,6 +68,15 @@ void PassOn(QtMsgType type, const QMessageLogContext &context, const QString &te
         EndWithHint({});
 }
 
+// Gives Qt's messages back to the handler in place before, once. passedOn stays as it is: a
+// thread of Qt's may still be passing a message on.
+void GiveBack()
+{
+    if (watching)
+        qInstallMessageHandler(passedOn);
+    watching = false;
+}
+
 } // namespace
 
 HintOnFailedStart::HintOnFailedStart()
@@ -78,14 +90,6 @@ HintOnFailedStart::HintOnFailedStart()
 HintOnFailedStart::~HintOnFailedStart()
 {
     GiveBack();
-}
-
-void HintOnFailedStart::GiveBack()
-{
-    // passedOn stays as it is: a thread of Qt's may still be passing a message on.
-    if (watching)
-        qInstallMessageHandler(passedOn);
-    watching = false;
 }
 
 void HintOnFailedStart::Made()

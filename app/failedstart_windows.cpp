@@ -11,7 +11,4 @@ HintOnFailedStart::~HintOnFailedStart() = default;
 void HintOnFailedStart::Made()
 {}
 
-void HintOnFailedStart::GiveBack()
-{}
-
 } // namespace devinor::app
