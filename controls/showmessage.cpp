@@ -7,6 +7,7 @@
 #include "controls/framewatch.h"
 #include "controls/platformnames.h"
 #include "controls/tform.h"
+#include "controls/voice.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -70,6 +71,10 @@ protected:
             Centre(true);
             if (pendingFrame)
                 frameWatch->Start();
+        } else if (event->type() == QEvent::WindowActivate && !said) {
+            // Once the box has the keyboard, screen readers have named it: its text follows.
+            said = true;
+            SayMessage(this, text());
         } else if (event->type() == QEvent::WindowStateChange) {
             // A state the desktop or the player chose is theirs: the box is not moved again.
             frameWatch->Stop();
@@ -99,6 +104,7 @@ private:
     FrameSettle *frameSettle;
     QEventLoop *hidden = nullptr;
     bool pendingFrame = false;
+    bool said = false;
     QMargins centredWith;
 };
 

@@ -1,18 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Devinor developers
 // SPDX-License-Identifier: MIT
+// What Voice does the same whichever way news travels; the rest is in voice_announcements.cpp
+// or voice_descriptions.cpp, as the Qt built with has announcements or not.
 #include "controls/voice.h"
-
-#include "controls/screenreaders.h"
 
 #include <QEvent>
 #include <QWidget>
 
 namespace devinor::controls {
-
-Voice::Voice(QObject *parent)
-    : QObject(parent)
-{
-}
 
 void Voice::Describe(QWidget *control, Description own, Restore restore)
 {
@@ -23,30 +18,10 @@ void Voice::Describe(QWidget *control, Description own, Restore restore)
         control->installEventFilter(this);
 }
 
-void Voice::Say(QWidget *control, const QString &news)
-{
-    if (control->accessibleDescription() == news)
-        control->setAccessibleDescription(QString());
-    control->setAccessibleDescription(news);
-    RaiseNews(control, news, NewsKind::Outcome);
-}
-
 void Voice::RestoreOwn(QWidget *control)
 {
     if (const auto own = owns.constFind(control); own != owns.cend())
         control->setAccessibleDescription((*own)());
-}
-
-void Voice::SayOwn(QWidget *control)
-{
-    const auto own = owns.constFind(control);
-    if (own == owns.cend())
-        return;
-    const QString words = (*own)();
-    const bool changed = control->accessibleDescription() != words;
-    control->setAccessibleDescription(words);
-    if (changed)
-        RaiseNews(control, words, NewsKind::Echo);
 }
 
 bool Voice::eventFilter(QObject *watched, QEvent *event)

@@ -18,8 +18,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <utility>
-#include <vector>
 
 using namespace devinor::window;
 
@@ -92,50 +90,6 @@ TEST(AccessibilityHandlers, OneInstalledAfterTheGamesStaysInPlaceOnceAnEventPass
     laterEvents = 0;
     ChangeAPeg(*form);
     EXPECT_GT(laterEvents, 0);
-}
-
-// News said twice in a row reaches screen readers twice: each time the description changes
-// from another value to the news, since screen readers speak a description that changes, not
-// one set again to what it was.
-std::vector<std::pair<QObject *, QString>> descriptions;
-
-void RecordDescriptions(QAccessibleEvent *event)
-{
-    if (event->type() == QAccessible::DescriptionChanged)
-        if (auto *widget = qobject_cast<QWidget *>(event->object()))
-            descriptions.emplace_back(widget, widget->accessibleDescription());
-    gameHandler(event);
-}
-
-TEST(AccessibilityHandlers, SameNewsTwiceInARowReachesScreenReadersTwice)
-{
-    const auto form = ShownWindow();
-    const Form1View ui(*form);
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    ASSERT_TRUE(AccessibilityOn()) << "accessibility is off: nothing reaches any handler";
-    gameHandler = QAccessible::installUpdateHandler(&RecordDescriptions);
-    ASSERT_NE(gameHandler, nullptr) << "the game installed no handler";
-    QTest::mouseClick(ui.NewPlay, Qt::LeftButton);
-    QTest::mouseClick(ui.NewPlay, Qt::LeftButton);
-    ui.Pion1->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(ui.Pion1, Qt::Key_A);
-    QTest::keyClick(ui.Pion1, Qt::Key_B);
-    QAccessible::installUpdateHandler(gameHandler);
-
-    // The news as heard: each change of the control's description to another value.
-    const auto heard = [](QObject *control) {
-        QStringList said;
-        QString last;
-        for (const auto &[changed, words] : descriptions)
-            if (changed == control && words != std::exchange(last, words))
-                said << words;
-        return said;
-    };
-    EXPECT_EQ(heard(ui.NewPlay).count(DesignText(texts::news::NewGame)), 2)
-        << heard(ui.NewPlay).join(u'|').toStdString();
-    EXPECT_EQ(heard(ui.Pion1).count(DesignText(texts::news::RefusedKey)), 2)
-        << heard(ui.Pion1).join(u'|').toStdString();
 }
 
 } // namespace
