@@ -172,7 +172,7 @@ def main():
         ("Type a letter", lambda: keys("a"), r"Refusé : un chiffre de 1 à 7", None),
         ("Enter in the box", lambda: keys("Return"), r"Refusé : c'est Validation qui propose", None),
         ("Up", lambda: keys("Up"), r"Couleur vert bleuté", None),
-        ("Tab to Pion 2", lambda: keys("Tab"), r"Pion 2 1 spin button", None),
+        ("Tab to Pion 2", lambda: keys("Tab"), r"Pion 2 (?:1 spin button|spin button 1)", None),
         ("Type 9", lambda: keys("9"), r"Aucune couleur", None),
         ("Tab on: the box is corrected", lambda: keys("Tab"), r"Pion 2 corrigé : 7\. Couleur pourpre", None),
         ("Shift+Tab four times, back to Validation", lambda: keys(*["shift+Tab"] * 4),
