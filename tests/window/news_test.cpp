@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Devinor developers
 // SPDX-License-Identifier: MIT
-// The news screen readers are told, as a player makes each move, on a real X server with
-// accessibility on: only there does Qt hand news on to screen readers.
+// The news screen readers are told, as a player makes each move, on a real X server under a
+// window manager with accessibility on: only there does Qt hand news on to screen readers.
 #include "controls/showmessage.h"
 #include "controls/tbutton.h"
 #include "controls/tmemo.h"
@@ -198,6 +198,8 @@ TEST(ScreenReaders, ReadTheMessageBoxText)
     QStringList said;
     closer.whileShown = [&] {
         QWidget *shown = QApplication::activeModalWidget();
+        // As a player meets it: the box has the keyboard.
+        ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
         QAccessibleInterface *box = Accessible(shown);
         // The text stands in one of the box's children, as a label.
         for (int i = 0; i < box->childCount(); ++i)
