@@ -39,6 +39,13 @@ function(devinor_use_precompiled_headers name)
   foreach(target ${ARGN})
     target_precompile_headers(${target} REUSE_FROM ${name})
     target_compile_options(${target} PRIVATE -Winvalid-pch)
+    # A set is compiled as a library is, position-independent (-fPIC, as Qt asks of its users);
+    # a program that is position-independent too compiles as the set did, not as a program
+    # (-fPIE), or GCC 14 refuses the header (GCC 12 takes it without a word).
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "EXECUTABLE")
+      target_compile_options(${target} PRIVATE $<$<BOOL:$<TARGET_PROPERTY:POSITION_INDEPENDENT_CODE>>:-fPIC>)
+    endif()
     get_target_property(sources ${target} SOURCES)
     list(FILTER sources INCLUDE REGEX "_windows\\.cpp$")
     if(sources)
