@@ -3,9 +3,19 @@
 #include "controls/framewatch.h"
 
 #include <QEvent>
+#include <QMargins>
 #include <QWidget>
+#include <QWindow>
 
 namespace devinor::controls {
+
+QMargins DrawnFrame(const QWindow &window)
+{
+    const QMargins frame = window.frameMargins();
+    if (frame.left() < 0 || frame.top() < 0 || frame.right() < 0 || frame.bottom() < 0)
+        return {};
+    return frame;
+}
 
 FrameWatch::FrameWatch(QWidget *window, std::function<bool()> look)
     : QObject(window)

@@ -7,9 +7,16 @@
 
 #include <functional>
 
+class QMargins;
 class QWidget;
+class QWindow;
 
 namespace devinor::controls {
+
+// The frame the window manager has drawn around window, as margins; null while there is none
+// yet. A frame is never thinner than nothing: margins below zero are a frame window seen before
+// it has its size (KWin under X11 shows it at 1 × 1 at first), not yet the window's frame.
+QMargins DrawnFrame(const QWindow &window);
 
 // Watches a top-level window, from each Start on, until the window manager's frame around it
 // is known, and calls `look` whenever it may have become known: at the start, on the window's

@@ -87,10 +87,10 @@ private:
     {
         if (!windowHandle() || (!first && !pendingFrame))
             return;
-        QMargins frame = windowHandle()->frameMargins();
+        QMargins frame = DrawnFrame(*windowHandle());
         pendingFrame = frame.isNull();
         if (pendingFrame && parentWidget() && parentWidget()->windowHandle())
-            frame = parentWidget()->windowHandle()->frameMargins();
+            frame = DrawnFrame(*parentWidget()->windowHandle());
         if (!first && frame == centredWith)
             return;
         centredWith = frame;

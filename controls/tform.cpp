@@ -127,7 +127,7 @@ bool TForm::FitOuterSize()
         return false;
     // No margins yet: the window manager has not framed the window, or there is none, and then
     // the window is its own outer size.
-    const QMargins frame = windowHandle()->frameMargins();
+    const QMargins frame = DrawnFrame(*windowHandle());
     if (frame.isNull())
         return false;
     QSize fitted = outerSize.shrunkBy(frame);
