@@ -69,12 +69,18 @@ protected:
         const bool handled = QMessageBox::event(event);
         if (event->type() == QEvent::Show) {
             Centre(true);
-            if (pendingFrame)
+            if (pendingFrame && !frameWatch->Watching())
                 frameWatch->Start();
-        } else if (event->type() == QEvent::WindowActivate && !said) {
+        } else if (event->type() == QEvent::WindowActivate) {
+            // A window manager activates a window it has framed: a frame later than the
+            // watch's looks (KWin under X11, busy) is looked for again.
+            if (pendingFrame && !frameWatch->Watching())
+                frameWatch->Start();
             // Once the box has the keyboard, screen readers have named it: its text follows.
-            said = true;
-            SayMessage(this, text());
+            if (!said) {
+                said = true;
+                SayMessage(this, text());
+            }
         } else if (event->type() == QEvent::WindowStateChange) {
             // A state the desktop or the player chose is theirs: the box is not moved again.
             frameWatch->Stop();
