@@ -14,13 +14,18 @@ QMargins DrawnFrame(const QWindow &window)
     const QMargins frame = window.frameMargins();
     if (frame.left() < 0 || frame.top() < 0 || frame.right() < 0 || frame.bottom() < 0)
         return {};
+    // Nor is a frame window at the window's own corner, larger only to the right and below: it
+    // is seen before it is placed around the window (openbox, busy).
+    if (frame.left() == 0 && frame.top() == 0)
+        return {};
     return frame;
 }
 
-FrameWatch::FrameWatch(QWidget *window, std::function<bool()> look)
+FrameWatch::FrameWatch(QWidget *window, std::function<bool()> look, int lookCount)
     : QObject(window)
     , window(window)
     , look(std::move(look))
+    , lookCount(lookCount)
 {
     timer.setInterval(LookIntervalMs);
     connect(&timer, &QTimer::timeout, this, [this] {
@@ -34,7 +39,7 @@ FrameWatch::FrameWatch(QWidget *window, std::function<bool()> look)
 void FrameWatch::Start()
 {
     watching = true;
-    looksLeft = LookCount;
+    looksLeft = lookCount;
     timer.start();
     Look();
 }

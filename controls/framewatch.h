@@ -14,8 +14,10 @@ class QWindow;
 namespace devinor::controls {
 
 // The frame the window manager has drawn around window, as margins; null while there is none
-// yet. A frame is never thinner than nothing: margins below zero are a frame window seen before
-// it has its size (KWin under X11 shows it at 1 × 1 at first), not yet the window's frame.
+// yet. Qt reads the frame from the window manager's frame window as it stands, which may be
+// before it frames the window: margins below zero are a frame window yet to get its size (KWin
+// under X11 shows it at 1 × 1 at first), and a frame with nothing to the left or above, one
+// yet to be placed around the window; neither is the window's frame.
 QMargins DrawnFrame(const QWindow &window);
 
 // Watches a top-level window, from each Start on, until the window manager's frame around it
@@ -30,7 +32,8 @@ public:
     static constexpr int LookIntervalMs = 25;
     static constexpr int LookCount = 40; // a second in all
 
-    FrameWatch(QWidget *window, std::function<bool()> look);
+    // lookCount: how many looks a Start gives, LookCount unless told.
+    FrameWatch(QWidget *window, std::function<bool()> look, int lookCount = LookCount);
 
     // Starts watching again, with a full count of looks, and looks once at once.
     void Start();
@@ -46,6 +49,7 @@ private:
     QWidget *window;
     std::function<bool()> look;
     QTimer timer;
+    int lookCount;
     int looksLeft = 0;
     bool watching = false;
 };

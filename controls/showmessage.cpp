@@ -27,17 +27,21 @@ namespace {
 // A message box that centres its outer frame on its screen, whatever window is active. Its
 // own frame is known only once the window manager has framed it; until then the frame of the
 // window it belongs to stands in, as the same manager draws both alike, and the box is
-// centred again once if its own frame turns out otherwise. However it is dismissed, it is
+// centred again each time its own frame reads otherwise. However it is dismissed, it is
 // hidden once its last frame is answered (FrameSettle).
 class CentredMessageBox : public QMessageBox
 {
 public:
     CentredMessageBox(const QString &caption, const QString &text, QWidget *owner)
         : QMessageBox(QMessageBox::NoIcon, caption, text, QMessageBox::NoButton, owner)
+        // A busy window manager, or one just started, may frame the box seconds after it is
+        // shown (KWin and openbox were seen to, with a build running beside them), and Qt may
+        // read its frame window on the way, before it stands around the box: the box is centred
+        // again on each new reading of its own frame, for ten seconds, the last one holding.
         , frameWatch(new FrameWatch(this, [this] {
             Centre(false);
-            return !pendingFrame;
-        }))
+            return false;
+        }, 10 * FrameWatch::LookCount))
         , frameSettle(new FrameSettle(this, [this] { hide(); }))
     {
     }
@@ -69,11 +73,10 @@ protected:
         const bool handled = QMessageBox::event(event);
         if (event->type() == QEvent::Show) {
             Centre(true);
-            if (pendingFrame && !frameWatch->Watching())
-                frameWatch->Start();
+            frameWatch->Start();
         } else if (event->type() == QEvent::WindowActivate) {
             // A window manager activates a window it has framed: a frame later than the
-            // watch's looks (KWin under X11, busy) is looked for again.
+            // watch's looks is looked for again.
             if (pendingFrame && !frameWatch->Watching())
                 frameWatch->Start();
             // Once the box has the keyboard, screen readers have named it: its text follows.
@@ -91,9 +94,11 @@ protected:
 private:
     void Centre(bool first)
     {
-        if (!windowHandle() || (!first && !pendingFrame))
+        if (!windowHandle())
             return;
         QMargins frame = DrawnFrame(*windowHandle());
+        if (frame.isNull() && !first)
+            return;
         pendingFrame = frame.isNull();
         if (pendingFrame && parentWidget() && parentWidget()->windowHandle())
             frame = DrawnFrame(*parentWidget()->windowHandle());
