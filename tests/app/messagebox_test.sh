@@ -56,8 +56,10 @@ play() {
     "$game" >/dev/null 2>&1 &
     pid=$!
     window=$(game_window "$pid") || fail "$manager, start $n: no window named Devinor"
-    give_keyboard "$window" && wait_for 10 active "$window" ||
-      fail "$manager, start $n: the game's window did not take the keyboard"
+    # Activated as a pager asks, which KWin grants whatever its focus stealing prevention made
+    # of a window that came while the test's keys went to another.
+    xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+    wait_for 10 active "$window" || fail "$manager, start $n: the game's window was never activated"
     xdotool key --delay 50 Tab Tab Tab Tab Tab Tab Tab Tab Tab Return # Abandon
     wait_for 10 message_window "$pid" || fail "$manager, start $n: no message on Abandon"
     box=$(message_window "$pid")
