@@ -21,6 +21,9 @@ message_window() {
   return 1
 }
 
+# The window manager says what frame it drew around WINDOW.
+framed() { xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q =; }
+
 # WINDOW is the one the window manager says is active, which its keys go to.
 active() { [[ $(xdotool getactivewindow 2>/dev/null) == "$1" ]]; }
 
@@ -56,10 +59,13 @@ play() {
     "$game" >/dev/null 2>&1 &
     pid=$!
     window=$(game_window "$pid") || fail "$manager, start $n: no window named Devinor"
-    # Activated as a pager asks, which KWin grants whatever its focus stealing prevention made
-    # of a window that came while the test's keys went to another.
+    # Once the window manager has framed it (KWin, busy, may take seconds to), activated as a
+    # pager asks, which KWin grants whatever its focus stealing prevention made of a window
+    # that came while the test's keys went to another.
+    wait_for 30 framed "$window" || fail "$manager, start $n: the game's window was never framed"
     xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
-    wait_for 10 active "$window" || fail "$manager, start $n: the game's window was never activated"
+    wait_for 10 active "$window" ||
+      fail "$manager, start $n: the game's window was never activated (active: $(xdotool getactivewindow 2>&1))"
     xdotool key --delay 50 Tab Tab Tab Tab Tab Tab Tab Tab Tab Return # Abandon
     wait_for 10 message_window "$pid" || fail "$manager, start $n: no message on Abandon"
     box=$(message_window "$pid")
