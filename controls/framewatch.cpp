@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "controls/framewatch.h"
 
+#include "platform/decorationshadow.h"
+
 #include <QEvent>
 #include <QMargins>
 #include <QWidget>
@@ -11,7 +13,8 @@ namespace devinor::controls {
 
 QMargins DrawnFrame(const QWindow &window)
 {
-    const QMargins frame = window.frameMargins();
+    // Less the shadow a frame may carry: the player sees none of it.
+    const QMargins frame = window.frameMargins() - platform::DecorationShadow(window);
     if (frame.left() < 0 || frame.top() < 0 || frame.right() < 0 || frame.bottom() < 0)
         return {};
     // Nor is a frame window at the window's own corner, larger only to the right and below: it

@@ -13,8 +13,8 @@ class QWindow;
 
 namespace devinor::controls {
 
-// The frame the window manager has drawn around window, as margins; null while there is none
-// yet. Qt reads the frame from the window manager's frame window as it stands, which may be
+// The frame drawn around window as the player sees it, as margins (an invisible shadow left
+// out); null while there is none yet. Qt reads the frame from the window manager's frame window as it stands, which may be
 // before it frames the window: margins below zero are a frame window yet to get its size (KWin
 // under X11 shows it at 1 × 1 at first), and a frame with nothing to the left or above, one
 // yet to be placed around the window; neither is the window's frame.
