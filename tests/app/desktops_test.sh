@@ -10,7 +10,7 @@
 # the accessibility bus), Abandon's message comes and goes by Enter; in the second the
 # desktop's key maximises the window and that size stays; Quitter ends every start with
 # status 0.
-# Usage: desktops_test.sh GAME mutter|kwin
+# Usage: desktops_test.sh GAME mutter|kwin QT-VERSION (the Qt the game is built with)
 set -euo pipefail
 # shellcheck source=tests/support/desktop.sh
 source "$(dirname "$0")/../support/desktop.sh"
@@ -53,10 +53,12 @@ maximise() {
   done
 }
 
-# The size the game last drew its main window at, in logical pixels, as "W x H": the size of the
-# last buffer attached to the window's surface, over the compositor's scale ($scale). The
-# buffer, not the window geometry the game declares: Qt 6.4 leaves that out of a resize that
-# comes while a frame it asked for is late (under load), though it draws the new size.
+# The size the game last drew its main window at, as the player sees it, in logical pixels, as
+# "W x H": the size of the last buffer attached to the window's surface, over the compositor's
+# scale ($scale), less the invisible shadow around the window in it. The buffer, not the window
+# geometry the game declares: Qt 6.4 leaves that out of a resize that comes while a frame it
+# asked for is late (under load), though it draws the new size. The shadow is read from where
+# the last declared geometry begins in the surface (x, y), as wide on the right and below.
 main_size() {
   awk -v scale="$scale" '
     !toplevel && /xdg_toplevel@[0-9]+\.set_title\("Devinor"\)/ {
@@ -66,15 +68,21 @@ main_size() {
       match($0, /wl_surface@[0-9]+\)/); surface_of[xdg] = substr($0, RSTART, RLENGTH - 1) }
     /get_toplevel\(new id xdg_toplevel@[0-9]+\)/ {
       match($0, /xdg_surface@[0-9]+/); xdg = substr($0, RSTART, RLENGTH)
-      match($0, /new id xdg_toplevel@[0-9]+/); surface_of_toplevel[substr($0, RSTART + 7, RLENGTH - 7)] = surface_of[xdg] }
+      match($0, /new id xdg_toplevel@[0-9]+/); surface_of_toplevel[substr($0, RSTART + 7, RLENGTH - 7)] = surface_of[xdg]
+      xdg_of_toplevel[substr($0, RSTART + 7, RLENGTH - 7)] = xdg }
+    /-> xdg_surface@[0-9]+\.set_window_geometry\(/ {
+      split($0, f, /[(,)]/); match($0, /xdg_surface@[0-9]+/)
+      if (toplevel && substr($0, RSTART, RLENGTH) == xdg_of_toplevel[toplevel]) { shadow_x = f[2]; shadow_y = f[3] } }
     /create_buffer\(new id wl_buffer@[0-9]+, / {
       split($0, f, /[(,)]/); match($0, /wl_buffer@[0-9]+/)
-      size[substr($0, RSTART, RLENGTH)] = (f[4] / scale) " x " (f[5] / scale) }
+      width[substr($0, RSTART, RLENGTH)] = f[4]; height[substr($0, RSTART, RLENGTH)] = f[5] }
     /-> wl_surface@[0-9]+\.attach\(wl_buffer@[0-9]+/ {
       match($0, /wl_surface@[0-9]+/); surface = substr($0, RSTART, RLENGTH)
       match($0, /wl_buffer@[0-9]+/)
-      if (toplevel && surface == surface_of_toplevel[toplevel]) drawn = size[substr($0, RSTART, RLENGTH)] }
-    END { if (drawn == "") exit 1; print drawn }' "$(protocol)"
+      if (toplevel && surface == surface_of_toplevel[toplevel]) drawn = substr($0, RSTART, RLENGTH) }
+    END {
+      if (drawn == "") exit 1
+      print (width[drawn] / scale - 2 * shadow_x) " x " (height[drawn] / scale - 2 * shadow_y) }' "$(protocol)"
 }
 has_size() { [[ $(main_size) == "$1" ]]; }
 # The game's window spans the screen's width (1024 logical pixels, its frame included or not).
@@ -135,15 +143,21 @@ play() {
 # The window's designed outer size is 476 x 480 design pixels: at a scale of 2 a design pixel
 # is 1.6 device pixels (192 pixels per inch over 120), 0.8 logical pixels, so 381 x 384. Where
 # the game draws its frame (Mutter), that is its outer size, but for the frame Qt draws at 2,
-# thicker than the design's: the window grows by the difference to hold its controls whole.
+# thicker than the design's: the window grows by the difference to hold its controls whole
+# (Adwaita's title bar, which Qt draws on GNOME from Qt 6.8 on, more than Qt's plain one).
 # Where the compositor draws the frame (KWin), the client area is the design's size: the best
 # a client told nothing of its frame can do.
 main() {
-  local game=$1 compositor=$2 grown
+  local game=$1 compositor=$2 qt=$3 grown
   # The key that maximises a window, as each desktop sets it; read by the parts.
   local maximise
   case $compositor in
-    mutter) grown="381 x 386" maximise=alt+F10 ;;
+    # As a GNOME session sets it: Qt then draws the frame GNOME gets (Adwaita's, from Qt 6.8 on).
+    mutter)
+      grown="381 x 386" maximise=alt+F10
+      [[ $(printf '%s\n' 6.8 "$qt" | sort -V | head -n1) == 6.8 ]] && grown="381 x 393"
+      export XDG_CURRENT_DESKTOP=GNOME
+      ;;
     kwin) grown="381 x 384" maximise=super+Prior ;;
     *) fail "no compositor named $compositor" ;;
   esac
