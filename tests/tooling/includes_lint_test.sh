@@ -16,7 +16,7 @@ fail() {
 }
 
 # tree NAME: a tree whose layers hold: window/ uses rules/ and controls/, app/ all three, each
-# part its own header.
+# part its own header (platform/, below controls/, is added where a case needs it).
 tree() {
   local root=$work/$1
   mkdir -p "$root/rules" "$root/controls" "$root/window" "$root/app"
@@ -56,6 +56,12 @@ refused "$root" "include each other" "controls/tform" "controls/voice"
 root=$(tree controls-to-rules)
 printf '#include "controls/tform.h"\n#  include "rules/game.h"\n' >"$root/controls/tform.cpp"
 refused "$root" "controls/tform.cpp includes rules/game.h"
+
+root=$(tree platform-to-controls)
+mkdir -p "$root/platform"
+printf '#pragma once\n' >"$root/platform/shadow.h"
+printf '#include "platform/shadow.h"\n#include "controls/tform.h"\n' >"$root/platform/shadow.cpp"
+refused "$root" "platform/shadow.cpp includes controls/tform.h"
 
 root=$(tree rules-to-window)
 printf '#pragma once\n#include "window/tform1.h"\n' >"$root/rules/game.h"

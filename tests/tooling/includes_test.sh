@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Devinor developers
 # SPDX-License-Identifier: MIT
-# The code's layers hold, checked over rules/, controls/, window/ and app/:
+# The code's layers hold, checked over rules/, platform/, controls/, window/ and app/:
 # - each includes only what its layer may: rules/ only rules/ (the game needs no toolkit),
-#   controls/ only controls/ (the toolkit's stand-ins know no game), window/ those two and
-#   itself (the window knows nothing of the program around it), app/ any of the four;
+#   platform/ only platform/ (a workaround of Qt knows nothing of the game's widgets),
+#   controls/ only platform/ and controls/ (the toolkit's stand-ins know no game), window/
+#   rules/, controls/ and itself (the window knows nothing of the program around it), app/ any
+#   of the five;
 # - no two parts include each other, however far round: a part is a header with its source
 #   file (tform.h and tform.cpp), and it may include only parts that never include it back.
 # Usage: includes_test.sh SOURCE_DIR
@@ -13,14 +15,15 @@ cd "$1"
 pairs=$(mktemp)
 trap 'rm -f "$pairs"' EXIT
 status=0
-for file in rules/* controls/* window/* app/*; do
+for file in rules/* platform/* controls/* window/* app/*; do
   [[ $file == *.h || $file == *.cpp ]] || continue
   layer=${file%%/*}
   case $layer in
     rules) allowed="rules" ;;
-    controls) allowed="controls" ;;
+    platform) allowed="platform" ;;
+    controls) allowed="platform controls" ;;
     window) allowed="rules controls window" ;;
-    app) allowed="rules controls window app" ;;
+    app) allowed="rules platform controls window app" ;;
   esac
   part=${file%.*}
   part=${part%_*} # a system's variant (screenreaders_atspi.cpp) belongs to its header
