@@ -35,6 +35,22 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION "${section}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# A library that uses Qt's private API (DEVINOR_QT_PRIVATE_API lists them) is bound to the very
+# Qt it is built with: as Debian's Qt asks, the package then depends on the ABI its core library
+# provides (qt6-base-abi up to Qt 6.4, qt6-base-private-abi since), so that a Qt update in the
+# archive waits for the game to be rebuilt. The Debian source package takes it from here too.
+get_property(private_api_users GLOBAL PROPERTY DEVINOR_QT_PRIVATE_API)
+set(DEVINOR_QT_PRIVATE_ABI "")
+if(private_api_users)
+  execute_process(COMMAND dpkg-query -W -f=\${Provides}\n "libqt6core6*"
+                  OUTPUT_VARIABLE provides ERROR_QUIET)
+  string(REGEX MATCH "qt6-base-(private-)?abi \\(= [^)]*\\)" DEVINOR_QT_PRIVATE_ABI "${provides}")
+  if(NOT DEVINOR_QT_PRIVATE_ABI)
+    message(FATAL_ERROR "${private_api_users} use Qt's private API, and no Qt core library installed provides its ABI")
+  endif()
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "${DEVINOR_QT_PRIVATE_ABI}")
+endif()
+file(WRITE ${PROJECT_BINARY_DIR}/qt-private-abi "${DEVINOR_QT_PRIVATE_ABI}\n")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "${recommends}")
 # Every directory 0755 whatever the umask, and xz as Debian's own tools compress.
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
