@@ -37,7 +37,8 @@ public:
         // A busy window manager, or one just started, may frame the box seconds after it is
         // shown (KWin and openbox were seen to, with a build running beside them), and Qt may
         // read its frame window on the way, before it stands around the box: the box is centred
-        // again on each new reading of its own frame, for ten seconds, the last one holding.
+        // again on each new reading of its own frame or size, for ten seconds, the last one
+        // holding.
         , frameWatch(new FrameWatch(this, [this] {
             Centre(false);
             return false;
@@ -102,9 +103,12 @@ private:
         pendingFrame = frame.isNull();
         if (pendingFrame && parentWidget() && parentWidget()->windowHandle())
             frame = DrawnFrame(*parentWidget()->windowHandle());
-        if (!first && frame == centredWith)
+        // Centred again only when its frame or its size is new: the box may lay itself out
+        // anew after it is first centred.
+        if (!first && frame == centredWith && size() == centredSize)
             return;
         centredWith = frame;
+        centredSize = size();
         QRect outer = geometry().marginsAdded(frame);
         outer.moveCenter(screen()->availableGeometry().center());
         // Placed by its client area, which needs no knowledge of the frame to stand right.
@@ -117,6 +121,7 @@ private:
     bool pendingFrame = false;
     bool said = false;
     QMargins centredWith;
+    QSize centredSize;
 };
 
 // The narrowest a message may be for its title bar to show the whole caption: the caption in
