@@ -180,8 +180,9 @@ TEST_F(ScreenReaders, ReadTheMessageBoxText)
     QStringList said;
     closer.whileShown = [&] {
         QWidget *shown = QApplication::activeModalWidget();
-        // As a player meets it: the box has the keyboard.
-        ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+        // As a player meets it: the box has the keyboard, the game told so (its window system
+        // may say so to Qt a moment before Qt tells the game).
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shown->isActiveWindow(); }));
         QAccessibleInterface *box = Accessible(shown);
         // The text stands in one of the box's children, as a label.
         for (int i = 0; i < box->childCount(); ++i)
