@@ -14,10 +14,11 @@ class QWindow;
 namespace devinor::controls {
 
 // The frame drawn around window as the player sees it, as margins (an invisible shadow left
-// out); null while there is none yet. Qt reads the frame from the window manager's frame window as it stands, which may be
-// before it frames the window: margins below zero are a frame window yet to get its size (KWin
-// under X11 shows it at 1 × 1 at first), and a frame with nothing to the left or above, one
-// yet to be placed around the window; neither is the window's frame.
+// out); null while there is none yet. Qt reads the frame from the window manager's frame
+// window as it stands, which may be before it frames the window: margins below zero are a
+// frame window yet to get its size (KWin under X11 shows it at 1 × 1 at first), and a frame
+// with nothing to the left or above, one yet to be placed around the window; neither is the
+// window's frame.
 QMargins DrawnFrame(const QWindow &window);
 
 // Watches a top-level window, from each Start on, until the window manager's frame around it
