@@ -100,11 +100,17 @@ start_openbox() {
 }
 
 # game_window PID: prints the id of the visible window named Devinor of process PID, once
-# there is one (20 s at most); returns 1 when none came.
+# there is one (20 s at most); returns 1 when none came. A search walks the window tree, and a
+# window destroyed on the way (a frame the window manager takes down) ends it with an X error:
+# it is searched again, not taken for a window that never came.
 game_window() {
-  local window
-  window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$1" --name '^Devinor$' | head -n1) || true
-  [[ -n $window ]] && echo "$window"
+  local deadline=$((SECONDS + 20)) window
+  until window=$(xdotool search --onlyvisible --pid "$1" --name '^Devinor$' 2>/dev/null | head -n1) &&
+    [[ -n $window ]]; do
+    ((SECONDS < deadline)) || return 1
+    sleep "$poll_interval"
+  done
+  echo "$window"
 }
 
 # visible_game_window: prints the id of a visible window named Devinor on the current X
