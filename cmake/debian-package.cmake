@@ -35,19 +35,25 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION "${section}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# A library that uses Qt's private API (DEVINOR_QT_PRIVATE_API lists them) is bound to the very
-# Qt it is built with: as Debian's Qt asks, the package then depends on the ABI its core library
-# provides (qt6-base-abi up to Qt 6.4, qt6-base-private-abi since), so that a Qt update in the
-# archive waits for the game to be rebuilt. The Debian source package takes it from here too.
-get_property(private_api_users GLOBAL PROPERTY DEVINOR_QT_PRIVATE_API)
-set(DEVINOR_QT_PRIVATE_ABI "")
-if(private_api_users)
-  execute_process(COMMAND dpkg-query -W -f=\${Provides}\n "libqt6core6*"
+# Code built on a Qt library's private API is bound to the very Qt it is built with: as Debian's
+# Qt asks, the package then depends on the ABI that library's package provides (qt6-base-abi on
+# Qt 6.4, qt6-base-private-abi and qt6-waylandclient-private-abi since), so that a Qt update in
+# the archive waits for the game to be rebuilt. DEVINOR_QT_PRIVATE_ABI_OF names those packages;
+# the Debian source package takes the list from here too.
+get_property(private_abi_of GLOBAL PROPERTY DEVINOR_QT_PRIVATE_ABI_OF)
+list(REMOVE_DUPLICATES private_abi_of)
+set(abis "")
+foreach(library IN LISTS private_abi_of)
+  execute_process(COMMAND dpkg-query -W -f=\${Provides}\n "${library}"
                   OUTPUT_VARIABLE provides ERROR_QUIET)
-  string(REGEX MATCH "qt6-base-(private-)?abi \\(= [^)]*\\)" DEVINOR_QT_PRIVATE_ABI "${provides}")
-  if(NOT DEVINOR_QT_PRIVATE_ABI)
-    message(FATAL_ERROR "${private_api_users} use Qt's private API, and no Qt core library installed provides its ABI")
+  string(REGEX MATCH "qt6-[a-z]+(-private)?-abi \\(= [^)]*\\)" abi "${provides}")
+  if(NOT abi)
+    message(FATAL_ERROR "the game uses the private API of ${library}, and no such package installed provides its ABI")
   endif()
+  list(APPEND abis "${abi}")
+endforeach()
+list(JOIN abis ", " DEVINOR_QT_PRIVATE_ABI)
+if(DEVINOR_QT_PRIVATE_ABI)
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "${DEVINOR_QT_PRIVATE_ABI}")
 endif()
 file(WRITE ${PROJECT_BINARY_DIR}/qt-private-abi "${DEVINOR_QT_PRIVATE_ABI}\n")

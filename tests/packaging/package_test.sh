@@ -50,10 +50,13 @@ deb="$work/package/devinor_${version}_$(dpkg --print-architecture).deb"
 [ -f "$deb" ] || fail "no $deb: $(ls "$work/package")"
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "section"
 dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || fail "dependencies: $(dpkg-deb -f "$deb" Depends)"
-# Built on Qt's private API, bound to the exact Qt: the ABI the build names.
-abi=$(cat "$build/qt-private-abi")
-[[ -z $abi ]] || dpkg-deb -f "$deb" Depends | grep -qF "$abi" ||
-  fail "dependencies without $abi: $(dpkg-deb -f "$deb" Depends)"
+# Built on Qt's private API, bound to the exact Qt: each ABI the build names.
+IFS=, read -ra abis <"$build/qt-private-abi"
+for abi in "${abis[@]}"; do
+  abi=${abi# }
+  [[ -z $abi ]] || dpkg-deb -f "$deb" Depends | grep -qF "$abi" ||
+    fail "dependencies without $abi: $(dpkg-deb -f "$deb" Depends)"
+done
 for p in qt6-wayland qt6-gtk-platformtheme qt6-translations-l10n; do
   dpkg-deb -f "$deb" Recommends | grep -q "$p" || fail "recommends no $p: $(dpkg-deb -f "$deb" Recommends)"
 done
