@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Devinor developers
 // SPDX-License-Identifier: MIT
-#include "app/displayexit.h"
 #include "app/failedstart.h"
 #include "app/gtkguard.h"
 #include "app/program.h"
 #include "app/showstate.h"
 #include "app/standardstreams.h"
 #include "controls/tform.h"
+#include "platform/displayexit.h"
 #include "rules/codesource.h"
 #include "window/tform1.h"
 
@@ -38,6 +38,6 @@ int main(int argc, char *argv[])
     form.setWindowState(devinor::app::RequestedShowState());
     form.show();
     const int status = application->exec();
-    devinor::app::SettleDisplayBeforeExit();
+    devinor::platform::SettleDisplayBeforeExit();
     return status;
 }

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "controls/framesettle.h"
 
-#include "controls/platformnames.h"
+#include "platform/platformnames.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -26,7 +26,7 @@ FrameSettle::FrameSettle(QWidget *window, std::function<void()> hide)
 namespace {
 bool FramesAnsweredApart()
 {
-    return IsWaylandPlatform(QGuiApplication::platformName().toStdString());
+    return platform::IsWaylandPlatform(QGuiApplication::platformName().toStdString());
 }
 } // namespace
 

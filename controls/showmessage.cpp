@@ -5,9 +5,9 @@
 #include "controls/applicationtitle.h"
 #include "controls/framesettle.h"
 #include "controls/framewatch.h"
-#include "controls/platformnames.h"
 #include "controls/tform.h"
 #include "controls/voice.h"
+#include "platform/platformnames.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -160,7 +160,8 @@ void ShowMessage(const QString &text)
     // Without a window manager nothing hands the keyboard back once the box is gone. A Wayland
     // compositor always does, and there Qt's activation reads the focus window's surface, which
     // the box that held it may have just given up: asking would crash the game.
-    if (owner && owner->isVisible() && !IsWaylandPlatform(QGuiApplication::platformName().toStdString()))
+    if (owner && owner->isVisible()
+        && !platform::IsWaylandPlatform(QGuiApplication::platformName().toStdString()))
         owner->activateWindow();
 }
 

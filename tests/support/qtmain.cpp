@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Devinor developers
 // SPDX-License-Identifier: MIT
-// Runs the GoogleTest suite inside a QApplication, as widgets need one, scaled as the game's.
+// Runs the GoogleTest suite inside a QApplication, as widgets need one, scaled as the game's,
+// and ends as the game does: its display's connection brought to rest first.
 #include "controls/tform.h"
+#include "platform/displayexit.h"
 
 #include <QApplication>
 
@@ -17,5 +19,8 @@ int main(int argc, char *argv[])
     devinor::controls::TForm::KeepScalingToWholePixels();
     if (!testing::GTEST_FLAG(list_tests))
         application = std::make_unique<QApplication>(argc, argv);
-    return RUN_ALL_TESTS();
+    const int status = RUN_ALL_TESTS();
+    if (application)
+        devinor::platform::SettleDisplayBeforeExit();
+    return status;
 }

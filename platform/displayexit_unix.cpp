@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Devinor developers
 // SPDX-License-Identifier: MIT
 // On Linux desktops: the Wayland connection, read on Qt's own threads, is brought to rest.
-#include "app/displayexit.h"
+#include "platform/displayexit.h"
 
-#include "controls/platformnames.h"
+#include "platform/platformnames.h"
 
 #include <QGuiApplication>
 #include <QtGlobal>
@@ -17,7 +17,7 @@
 #include <wayland-client-core.h>
 #include <wayland-client-protocol.h>
 
-namespace devinor::app {
+namespace devinor::platform {
 
 namespace {
 
@@ -48,7 +48,7 @@ wl_display *QtsDisplay()
 
 void SettleDisplayBeforeExit()
 {
-    if (!controls::IsWaylandPlatform(QGuiApplication::platformName().toStdString()))
+    if (!IsWaylandPlatform(QGuiApplication::platformName().toStdString()))
         return;
     wl_display *const display = QtsDisplay();
     if (!display)
@@ -74,4 +74,4 @@ void SettleDisplayBeforeExit()
     wl_event_queue_destroy(queue);
 }
 
-} // namespace devinor::app
+} // namespace devinor::platform

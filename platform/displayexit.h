@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-namespace devinor::app {
+namespace devinor::platform {
 
 // Call once the event loop has returned, before the application object is destroyed, and run
 // no event loop after it: Qt's teardown of its display connection then cannot hang.
@@ -15,7 +15,9 @@ namespace devinor::app {
 // own: it comes only through a read that every read then asked for has joined, after which
 // the first thread asks for none until the main thread handles events again, which it does no
 // more. A compositor that does not answer within five seconds is not waited for longer.
-// Elsewhere (X11, Windows, offscreen) there is nothing to settle.
+// Without it, a Qt program on Wayland on a loaded machine now and then never ends once its
+// work is done (Qt stuck in ~QWaylandDisplay): the game, and the test programs, which call it
+// too. Elsewhere (X11, Windows, offscreen) there is nothing to settle.
 void SettleDisplayBeforeExit();
 
-} // namespace devinor::app
+} // namespace devinor::platform
