@@ -64,15 +64,20 @@ on_xvfb() {
   "$devinor_root/scripts/with-xvfb" "${options[@]}" "$0" --part "$@"
 }
 
-# on_wayland [--compositor NAME] [--scale N] FUNCTION [ARG...]: runs FUNCTION of the script as
-# a client of a Wayland compositor of its own (scripts/with-wayland: weston, mutter or kwin),
-# drawing into the current X display, at N device pixels per logical pixel with --scale;
-# returns its status.
+# on_wayland [--compositor NAME] [--scale N] [--xwayland] FUNCTION [ARG...]: runs FUNCTION of
+# the script as a client of a Wayland compositor of its own (scripts/with-wayland: weston,
+# mutter or kwin), drawing into the current X display, at N device pixels per logical pixel
+# with --scale; with --xwayland, on weston's Xwayland display instead; returns its status.
 on_wayland() {
   local options=()
-  while [[ $1 == --compositor || $1 == --scale ]]; do
-    options+=("$1" "$2")
-    shift 2
+  while [[ $1 == --compositor || $1 == --scale || $1 == --xwayland ]]; do
+    if [[ $1 == --xwayland ]]; then
+      options+=("$1")
+      shift
+    else
+      options+=("$1" "$2")
+      shift 2
+    fi
   done
   "$devinor_root/scripts/with-wayland" "${options[@]}" "$0" --part "$@"
 }
