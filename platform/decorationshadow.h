@@ -8,11 +8,11 @@ class QWindow;
 
 namespace devinor::platform {
 
-// The invisible shadow Qt counts in a window's frame margins, in the window's logical pixels;
-// none where there is none. From Qt 6.8 on, the frame Qt draws itself on Wayland (the Adwaita
-// decoration it picks on GNOME) carries a 10-pixel shadow that QWindow::frameMargins reports as
-// frame: a window sized by those margins stands 20 pixels narrower and shorter than asked on
-// screen. No public Qt call tells the shadow apart.
+// The invisible shadow counted in a window's frame margins, in the window's logical pixels;
+// none where there is none. The player sees none of it, yet QWindow::frameMargins reports it
+// as frame wherever the frame is drawn with its shadow and nothing tells the two apart: the
+// frame Qt draws itself on Wayland from Qt 6.8 on (GNOME's Adwaita decoration), and weston's
+// X window manager. A window sized by those margins stands smaller than asked on screen.
 QMargins DecorationShadow(const QWindow &window);
 
 } // namespace devinor::platform

@@ -4,7 +4,7 @@
 
 namespace devinor::platform {
 
-// Before Qt 6.8, and on Windows, no frame Qt draws has a shadow.
+// On Windows, the frame Qt reads is the one the system draws, its invisible borders aside.
 QMargins DecorationShadow(const QWindow &)
 {
     return {};
