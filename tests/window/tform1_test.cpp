@@ -317,6 +317,10 @@ TEST_F(MainWindow, NewGameRemovesExactlyTheCurrentGamesLinesAndKeepsThePlayersNo
     // The last line goes with its text only: the break before it stays, as any line's would.
     Click(ui->NewPlay);
     EXPECT_EQ(RecordText(), QStringLiteral("\nnote\nfin\n"));
+    // The line it leaves is the player's: a note typed there stays through the next game.
+    typeInRecord(QStringLiteral("encore"));
+    Click(ui->NewPlay);
+    EXPECT_EQ(RecordText(), QStringLiteral("\nnote\nfin\nencore"));
 }
 
 TEST_F(MainWindow, MovesAmongTheGroupsControlsWithTheArrowKeysOnAButton)
