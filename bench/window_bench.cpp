@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Devinor developers
 // SPDX-License-Identifier: MIT
 // The attempt turn and a keystroke in the record, through the real window, with the record
-// already holding 10, 1 000 or 10 000 lines: their cost must not grow with the record.
+// already holding 10, 1 000 or 10 000 lines: their cost must not grow with the record. And
+// "Nouvelle partie" with that many lines of the current game to remove.
 #include "controls/tbutton.h"
 #include "controls/tmemo.h"
 #include "rules/codesource.h"
@@ -39,6 +40,7 @@ struct FilledWindow
 {
     explicit FilledWindow(int lines)
         : valid(form.findChild<TButton *>(QStringLiteral("Valid")))
+        , newPlay(form.findChild<TButton *>(QStringLiteral("NewPlay")))
         , record(form.findChild<TMemo *>(QStringLiteral("Result")))
     {
         form.show();
@@ -50,9 +52,15 @@ struct FilledWindow
             valid->click();
         }
         record->SetMaxLength(1'000'000'000);
+        AddLines(lines);
+    }
+
+    // Lines of the current game, as its attempts add them.
+    void AddLines(int lines)
+    {
         for (int n = 1; n <= lines; ++n)
             record->AddLine(QString::fromStdString(AttemptNumberText(static_cast<std::uint32_t>(n)))
-                                 + QStringLiteral(": 1  1  1  1  1  1    0 noir(s) et 0 blanc(s)"));
+                            + QStringLiteral(": 1  1  1  1  1  1    0 noir(s) et 0 blanc(s)"));
         QApplication::processEvents();
     }
 
@@ -60,6 +68,7 @@ struct FilledWindow
     TForm1 form{codes};
     // The window's controls, found by their names as a screen reader finds them.
     TButton *valid;
+    TButton *newPlay;
     TMemo *record;
 };
 
@@ -112,5 +121,20 @@ void BM_RecordKeystroke(benchmark::State &state)
     }
 }
 BENCHMARK(BM_RecordKeystroke)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// "Nouvelle partie" with lines of the current game in the record, the repaint it asks for
+// included: its cost grows with the lines it removes, and should stay a small part of a second.
+void BM_NewGame(benchmark::State &state)
+{
+    FilledWindow window(0);
+    for (auto _ : state) {
+        state.PauseTiming();
+        window.AddLines(static_cast<int>(state.range(0)));
+        state.ResumeTiming();
+        window.newPlay->click();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_NewGame)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace

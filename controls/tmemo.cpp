@@ -177,12 +177,17 @@ void TMemo::DeleteLinesMarked(int mark)
 {
     if (mark == Unmarked)
         return;
+    // One edit however many lines go: the document lays itself out and tells the view and
+    // screen readers of the change once, not once a line.
+    QTextCursor edit(document());
+    edit.beginEditBlock();
     for (QTextBlock block = document()->lastBlock(); block.isValid();) {
         const QTextBlock previous = block.previous();
         if (block.userState() == mark)
             DeleteBlock(block);
         block = previous;
     }
+    edit.endEditBlock();
 }
 
 int TMemo::Room() const

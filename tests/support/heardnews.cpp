@@ -30,6 +30,9 @@ struct HeardNewsHandler
 
     static void Record(QAccessibleEvent *event)
     {
+        if (event->type() == QAccessible::TextInserted || event->type() == QAccessible::TextRemoved
+            || event->type() == QAccessible::TextUpdated)
+            ++listening->textChanges[event->object()];
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
         if (event->type() == QAccessible::Announcement)
             listening->news.emplace_back(event->object(),
@@ -84,4 +87,5 @@ void HeardNews::Clear()
 {
     news.clear();
     descriptions.clear();
+    textChanges.clear();
 }

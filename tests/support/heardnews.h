@@ -28,7 +28,9 @@ public:
     // What a screen reader has of control now: the last news said on it since this began, or,
     // with none, its description, which screen readers read when it takes the focus.
     QString Now(const QObject *control) const;
-    // Forgets the news heard so far.
+    // How many changes of control's text screen readers have been told of.
+    int TextChanges(const QObject *control) const { return textChanges.value(control); }
+    // Forgets the news and changes heard so far.
     void Clear();
 
 private:
@@ -36,4 +38,5 @@ private:
     std::vector<std::pair<const QObject *, QString>> news;
     // Each control's description as last seen, where news is told by a change of it.
     QHash<const QObject *, QString> descriptions;
+    QHash<const QObject *, int> textChanges;
 };

@@ -64,6 +64,22 @@ TEST_F(ScreenReaders, HearTheWindowAsAFrameAndEachNewLineThroughValidation)
     EXPECT_EQ(news->Now(ui->Valid), QStringLiteral("Proposer les six pions"));
 }
 
+// "Nouvelle partie" takes the game's lines out of the record, wherever they stand, as one change
+// of its text: a screen reader is told once, however many lines go, not once a line.
+TEST_F(ScreenReaders, HearTheGamesLinesRemovedAsOneChangeOfTheRecord)
+{
+    for (int attempt = 1; attempt <= 4; ++attempt)
+        Click(ui->Valid);
+    ui->Result->moveCursor(QTextCursor::End);
+    ui->Result->insertPlainText(QStringLiteral("note"));
+    Click(ui->Valid);
+    ASSERT_EQ(ui->Result->LineCount(), 7);
+    news->Clear();
+    Click(ui->NewPlay);
+    ASSERT_EQ(ui->Result->toPlainText(), QStringLiteral("\nnote\n"));
+    EXPECT_EQ(news->TextChanges(ui->Result), 1);
+}
+
 // What a sighted player sees change, a screen reader hears: each moment says its words on the
 // control the player is on, or leaves them as its description, read as it takes the focus.
 TEST_F(ScreenReaders, HearEveryChangeASightedPlayerSees)
