@@ -6,6 +6,10 @@ JOBS ?= 2
 # WERROR=ON makes every compiler warning an error, as CI builds.
 WERROR ?= OFF
 PRESET = cmake --preset $(1) -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WERROR) >/dev/null
+# TESTS=ON builds the suite beside the game, and installs the test bench it runs on; make run
+# builds and installs only what the game needs.
+TESTS ?= ON
+TEST_BENCH = $(if $(filter ON,$(TESTS)),--tests)
 
 .PHONY: all deps configure build test run screenshot package sanitize bench fuzz clean rules-only \
         windows windows-test chroot-package
@@ -13,10 +17,10 @@ PRESET = cmake --preset $(1) -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WERROR) >/dev/nu
 all: build
 
 deps:
-	@scripts/install-deps
+	@scripts/install-deps $(TEST_BENCH)
 
 configure: deps
-	@$(call PRESET,default)
+	@$(call PRESET,default) -DDEVINOR_BUILD_TESTS=$(TESTS)
 
 build: configure
 	@cmake --build --preset default -j $(JOBS)
@@ -24,12 +28,14 @@ build: configure
 test: build
 	@ctest --preset default -j $(JOBS)
 
+run: TESTS = OFF
 run: build
 	@scripts/run $(BUILD)/devinor
 
 # A Debian package of the game in $(BUILD)/, named devinor_<version>_<arch>.deb, from the
 # release build: the same bytes from any checkout, at any time, in any time zone and under any
 # umask, its times taken from debian/changelog.
+package: TESTS = OFF
 package: deps
 	@umask 022 && export TZ=UTC SOURCE_DATE_EPOCH=$$(dpkg-parsechangelog -l debian/changelog -S Timestamp) && \
 	  $(call PRESET,release) && cmake --build --preset release -j $(JOBS) && \
@@ -107,11 +113,12 @@ rules-only: deps
 WINDOWS_QT = qt=$$(JOBS=$(JOBS) scripts/build-qt-windows) && export DEVINOR_QT_WINDOWS="$$qt"
 # The packages alone build the game alone: no test, no benchmark.
 windows:
-	@scripts/install-deps --windows
+	@scripts/install-deps --windows $(WINDOWS_TEST_BENCH)
 	@$(WINDOWS_QT) && $(call PRESET,windows)
 	@cmake --build --preset windows -j $(JOBS) --target windows_packages
 	@ls $(BUILD)/windows/devinor-*-windows-x86_64.zip $(BUILD)/windows/devinor-*-setup.exe
 
+windows-test: WINDOWS_TEST_BENCH = --tests
 windows-test: windows
 	@cmake --build --preset windows -j $(JOBS)
 	@ctest --preset windows -j $(JOBS)
