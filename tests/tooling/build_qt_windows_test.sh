@@ -85,6 +85,9 @@ case $1 in
   *) exec /usr/bin/cmake "$@" ;;
 esac
 EOF
+# The real df, wherever the system keeps it (/bin without a merged /usr).
+REAL_DF=$(command -v df)
+export REAL_DF
 cat >"$fakes/df" <<'EOF'
 #!/usr/bin/env bash
 # df -Pm FOLDER: the free megabytes FAKE_FREE_FILE holds, when it holds any.
@@ -92,7 +95,7 @@ if [[ -s $FAKE_FREE_FILE ]]; then
   echo "Filesystem 1048576-blocks Used Available Capacity Mounted on"
   echo "fake 100000 0 $(cat "$FAKE_FREE_FILE") 1% /"
 else
-  exec /usr/bin/df "$@"
+  exec "$REAL_DF" "$@"
 fi
 EOF
 chmod +x "$fakes"/*
