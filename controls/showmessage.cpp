@@ -5,7 +5,6 @@
 #include "controls/applicationtitle.h"
 #include "controls/framesettle.h"
 #include "controls/framewatch.h"
-#include "controls/tform.h"
 #include "controls/voice.h"
 #include "platform/platformnames.h"
 
@@ -138,10 +137,10 @@ int CaptionWidth(const QString &caption)
 }
 } // namespace
 
-void ShowMessage(const QString &text)
+void ShowMessage(QWidget *ownerWidget, const QString &text)
 {
-    // The box belongs to the main window, so that desktops keep it over that window.
-    const QPointer<QWidget> owner = TForm::MainForm();
+    // The owner may go while the box is up (the program ends with its window).
+    const QPointer<QWidget> owner = ownerWidget;
     CentredMessageBox box(ApplicationTitle(), text, owner);
     // A title and a close box, as a message has; nothing to minimise or maximise.
     box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint

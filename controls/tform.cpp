@@ -15,7 +15,6 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <vector>
 
 namespace devinor::controls {
 
@@ -33,16 +32,7 @@ const QString WindowFontFamily = QStringLiteral("MS Sans Serif");
 // How many echoes of the size before the fit are undone before the window manager's size is
 // taken as its last word: more than one window manager has ever been seen to send.
 constexpr int MaxEchoes = 3;
-
-// Every form alive, in the order they were made. Qt has no main window of its own: the
-// application's is the first form made that is still alive, which messages belong to.
-std::vector<TForm *> forms;
 } // namespace
-
-TForm *TForm::MainForm()
-{
-    return forms.empty() ? nullptr : forms.front();
-}
 
 void TForm::KeepScalingToWholePixels()
 {
@@ -81,13 +71,9 @@ TForm::TForm(int ppi)
     SetUpAccessibility();
     frameWatch = new FrameWatch(this, [this] { return FitOuterSize(); });
     new FrameSettle(this, [this] { close(); });
-    forms.push_back(this);
 }
 
-TForm::~TForm()
-{
-    std::erase(forms, this);
-}
+TForm::~TForm() = default;
 
 void TForm::Place(QWidget *control, int left, int top, int width, int height)
 {

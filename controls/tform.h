@@ -61,10 +61,6 @@ public:
     // Takes the extent of the placed controls as the area that scroll bars must reach.
     void FitScrollRange();
 
-    // The application's main window: the first form created that still exists, whichever
-    // others came and went. Messages belong to it.
-    static TForm *MainForm();
-
 protected:
     // The program ends with its window: closing it ends the event loop, and with it any
     // message box still up. The window closes once its last frame is answered (FrameSettle).

@@ -228,7 +228,7 @@ void TForm1::AppendRecordLine(const std::string &line)
 
 void TForm1::ShowMessage(const std::string &text)
 {
-    controls::ShowMessage(QString::fromStdString(text));
+    controls::ShowMessage(this, QString::fromStdString(text));
 }
 
 } // namespace devinor::window

@@ -16,7 +16,7 @@ namespace {
 TEST(ShowMessage, ShowsTheTextUnderTheApplicationTitleWithASingleOkAndNoIcon)
 {
     ModalCloser closer;
-    ShowMessage(QStringLiteral("Il fallait trouver: 3  1  4  1  5  2  "));
+    ShowMessage(nullptr, QStringLiteral("Il fallait trouver: 3  1  4  1  5  2  "));
 
     ASSERT_EQ(closer.seen.size(), 1u);
     const ModalCloser::Seen &box = closer.seen.front();
@@ -30,7 +30,7 @@ TEST(ShowMessage, ShowsTheTextUnderTheApplicationTitleWithASingleOkAndNoIcon)
 TEST(ShowMessage, WrapsALongTextWithinTheScreen)
 {
     ModalCloser closer;
-    ShowMessage(QStringLiteral("Il fallait trouver: ").repeated(40));
+    ShowMessage(nullptr, QStringLiteral("Il fallait trouver: ").repeated(40));
     ASSERT_EQ(closer.seen.size(), 1u);
     EXPECT_TRUE(closer.seen.front().labelWraps);
     EXPECT_LT(closer.seen.front().frame.width(),
@@ -42,7 +42,7 @@ TEST(ShowMessage, ReturnsWhenDismissedByClickEnterOrEscape)
     for (const auto how :
          {ModalCloser::Dismiss::ClickOk, ModalCloser::Dismiss::Enter, ModalCloser::Dismiss::Escape}) {
         ModalCloser closer(how);
-        ShowMessage(QStringLiteral("Bravo!!"));
+        ShowMessage(nullptr, QStringLiteral("Bravo!!"));
         EXPECT_EQ(closer.seen.size(), 1u);
     }
 }
@@ -50,7 +50,7 @@ TEST(ShowMessage, ReturnsWhenDismissedByClickEnterOrEscape)
 TEST(ShowMessage, StandsInTheMiddleOfTheScreen)
 {
     ModalCloser closer;
-    ShowMessage(QStringLiteral("Bravo!!"));
+    ShowMessage(nullptr, QStringLiteral("Bravo!!"));
     ASSERT_EQ(closer.seen.size(), 1u);
     const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
     const QPoint boxCentre = closer.seen.front().frame.center();

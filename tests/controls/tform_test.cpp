@@ -14,22 +14,6 @@ using namespace devinor::controls;
 
 namespace {
 
-TEST(TForm, MainFormIsTheFirstFormStillAliveWhicheverCameAndWent)
-{
-    EXPECT_EQ(TForm::MainForm(), nullptr);
-    auto first = std::make_unique<TForm>();
-    auto second = std::make_unique<TForm>();
-    EXPECT_EQ(TForm::MainForm(), first.get());
-    first.reset();
-    EXPECT_EQ(TForm::MainForm(), second.get());
-    auto third = std::make_unique<TForm>();
-    EXPECT_EQ(TForm::MainForm(), second.get());
-    second.reset();
-    EXPECT_EQ(TForm::MainForm(), third.get());
-    third.reset();
-    EXPECT_EQ(TForm::MainForm(), nullptr);
-}
-
 // A window whose frame never becomes known, as on a display without a window manager.
 class FrameWatchTest : public testing::Test
 {

@@ -205,7 +205,7 @@ TEST(DarkPalette, DarkensTheWindowTheRecordTheBoxesAndTheMessage)
             QWidget *box = QApplication::activeModalWidget();
             boxBackground = box->palette().color(box->backgroundRole());
         };
-        ShowMessage(QStringLiteral("Bravo!!"));
+        ShowMessage(&form, QStringLiteral("Bravo!!"));
         EXPECT_EQ(boxBackground, dark.color(QPalette::Window));
     }
     QApplication::setPalette(light);

@@ -206,7 +206,7 @@ TEST_F(ScreenReaders, ReadTheMessageBoxText)
                 read += box->child(i)->text(QAccessible::Name);
         said = news->On(shown);
     };
-    ShowMessage(QStringLiteral("Bravo!!"));
+    ShowMessage(form.get(), QStringLiteral("Bravo!!"));
     EXPECT_TRUE(read.contains(QStringLiteral("Bravo!!"))) << read.toStdString();
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     // Orca 48 names the box and its button, not its text: the text is said to it as news->
