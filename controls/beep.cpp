@@ -6,20 +6,9 @@
 
 namespace devinor::controls {
 
-namespace {
-// Process-wide as the bell itself: any control may sound it, and tests hear refusals through it.
-int beeps = 0;
-} // namespace
-
 void Beep()
 {
-    ++beeps;
     QApplication::beep();
-}
-
-int BeepCount()
-{
-    return beeps;
 }
 
 } // namespace devinor::controls

@@ -104,7 +104,7 @@ void TMemo::HoldToMaxLength()
         cut.setPosition(from + static_cast<int>(kept.size()));
         cut.setPosition(end, QTextCursor::KeepAnchor);
         cut.removeSelectedText();
-        Beep();
+        Reject();
     }
     knownLength = Length();
 }
@@ -190,6 +190,12 @@ void TMemo::DeleteLinesMarked(int mark)
     edit.endEditBlock();
 }
 
+void TMemo::Reject()
+{
+    Beep();
+    emit InputRejected();
+}
+
 int TMemo::Room() const
 {
     return maxLength > 0 ? maxLength - Length() : std::numeric_limits<int>::max() / 2;
@@ -220,7 +226,7 @@ void TMemo::keyPressEvent(QKeyEvent *event)
     // and vanishes again (screen readers would hear both); the document's own hold covers the
     // routes that come with no key.
     if (Fitting(typed) != typed) {
-        Beep();
+        Reject();
         return;
     }
     if (typed != u'\n') {
@@ -243,7 +249,7 @@ void TMemo::inputMethodEvent(QInputMethodEvent *event)
         QPlainTextEdit::inputMethodEvent(event);
         return;
     }
-    Beep();
+    Reject();
     QInputMethodEvent cut(event->preeditString(), event->attributes());
     cut.setCommitString(fitting, event->replacementStart(), event->replacementLength());
     QPlainTextEdit::inputMethodEvent(&cut);

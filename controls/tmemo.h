@@ -53,6 +53,11 @@ public:
     // Removes every line that carries mark, each as DeleteLine does, wherever it stands.
     void DeleteLinesMarked(int mark);
 
+signals:
+    // Text was refused for want of room, all of it or its end, by whatever route it came; the
+    // box beeps as it does.
+    void InputRejected();
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
@@ -61,6 +66,8 @@ protected:
 private:
     // Room left for new text; a maximum length of 0 leaves it unbounded.
     int Room() const;
+    // Beeps and says so: text was refused.
+    void Reject();
     void DeleteBlock(const QTextBlock &block);
     // What of text arriving from outside fits in place of the selection: its longest beginning,
     // with its line breaks made ours, within the room left once the selection is gone. Every

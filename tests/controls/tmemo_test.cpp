@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Devinor developers
 // SPDX-License-Identifier: MIT
-#include "controls/beep.h"
 #include "controls/tmemo.h"
 #include "support/typing.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
 
@@ -58,13 +58,13 @@ TEST_F(Record, CountsEveryLineBreakAsTwoCharacters)
 
 TEST_F(Record, TakesNoTypingPastingOrNewLineBeforeItsLimitIsRaised)
 {
-    const int before = BeepCount();
+    QSignalSpy refused(&memo, &TMemo::InputRejected);
     TypeText(&memo, QStringLiteral("a"));
     QTest::keyClick(&memo, Qt::Key_Return);
     QApplication::clipboard()->setText(QStringLiteral("xyz"));
     QTest::keyClick(&memo, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(memo.toPlainText(), QStringLiteral("\n"));
-    EXPECT_EQ(BeepCount() - before, 2);
+    EXPECT_EQ(refused.count(), 2);
 }
 
 TEST_F(Record, NeverLetsARefusedKeyIntoItsTextEvenForAMoment)
@@ -80,10 +80,10 @@ TEST_F(Record, NeverLetsARefusedKeyIntoItsTextEvenForAMoment)
     for (const auto &[key, modifiers] : keys) {
         PutCursorAtEnd();
         changes = 0;
-        const int before = BeepCount();
+        QSignalSpy refused(&memo, &TMemo::InputRejected);
         QTest::keyClick(&memo, key, modifiers);
         EXPECT_EQ(changes, 0) << "key " << key << " with modifiers " << modifiers;
-        EXPECT_EQ(BeepCount() - before, 1) << "key " << key << " with modifiers " << modifiers;
+        EXPECT_EQ(refused.count(), 1) << "key " << key << " with modifiers " << modifiers;
         EXPECT_EQ(memo.toPlainText(), QStringLiteral("\n"));
     }
 }
@@ -109,11 +109,11 @@ TEST_F(Record, RefusesAKeyOneCharacterPastItsRoomAndTakesOneThatFitsExactly)
         PutCursorAtEnd();
         int changes = 0;
         const auto counting = QObject::connect(&memo, &QPlainTextEdit::textChanged, &memo, [&] { ++changes; });
-        const int before = BeepCount();
+        QSignalSpy refused(&memo, &TMemo::InputRejected);
         QTest::keyClick(&memo, key);
         QObject::disconnect(counting);
         EXPECT_EQ(changes > 0, taken);
-        EXPECT_EQ(BeepCount() - before, taken ? 0 : 1);
+        EXPECT_EQ(refused.count(), taken ? 0 : 1);
         EXPECT_EQ(memo.Length(), taken ? 2 + room : 2);
     }
 }

@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Devinor developers
 // SPDX-License-Identifier: MIT
 #include "controls/arrowbutton.h"
-#include "controls/beep.h"
 #include "controls/tspinedit.h"
 #include "support/typing.h"
 
@@ -10,6 +9,7 @@
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -67,10 +67,10 @@ TEST_F(PegBox, TakesDigitsSignsAndTheSeparatorFromTheKeyboardAndBeepsAtTheRest)
         {u"\u0663", u"1", 1}, {u"\uFF13", u"1", 1}, {u"3,5", u"35", 1},  {u"0x1", u"01", 1},
     };
     for (const Typing &t : cases) {
-        const int before = BeepCount();
+        QSignalSpy refused(box, &TSpinEdit::KeyRefused);
         TypeOver(QString::fromUtf16(t.keys));
         EXPECT_EQ(box->text(), QString::fromUtf16(t.text)) << QString::fromUtf16(t.keys).toStdString();
-        EXPECT_EQ(BeepCount() - before, t.beeps) << QString::fromUtf16(t.keys).toStdString();
+        EXPECT_EQ(refused.count(), t.beeps) << QString::fromUtf16(t.keys).toStdString();
     }
 }
 
@@ -103,12 +103,12 @@ TEST_F(PegBox, FiltersEveryKeyThatTypesWhateverIsHeldAndLetsItsShortcutsThrough)
         box->setText(QStringLiteral("3"));
         box->setFocus(Qt::OtherFocusReason);
         box->end(false);
-        const int before = BeepCount();
+        QSignalSpy refused(box, &TSpinEdit::KeyRefused);
         QTest::sendKeyEvent(QTest::Press, box, k.key, QString::fromUtf16(k.keyText), k.modifiers);
         QTest::sendKeyEvent(QTest::Release, box, k.key, QString::fromUtf16(k.keyText), k.modifiers);
         const std::string what = QKeySequence(k.key | k.modifiers).toString().toStdString();
         EXPECT_EQ(box->text(), QString::fromUtf16(k.text)) << what;
-        EXPECT_EQ(BeepCount() - before, k.beeps) << what;
+        EXPECT_EQ(refused.count(), k.beeps) << what;
     }
     // Undo takes back the paste, a shortcut as well.
     box->setText(QStringLiteral("3"));
@@ -151,10 +151,10 @@ TEST_F(PegBox, TakesTheDecimalSeparatorOfItsLocale)
 TEST_F(PegBox, RefusesReturnWithABeepAndKeepsItsText)
 {
     TypeOver(QStringLiteral("5"));
-    const int before = BeepCount();
+    QSignalSpy refused(box, &TSpinEdit::KeyRefused);
     QTest::keyClick(box, Qt::Key_Return);
     QTest::keyClick(box, Qt::Key_Enter);
-    EXPECT_EQ(BeepCount() - before, 2);
+    EXPECT_EQ(refused.count(), 2);
     EXPECT_EQ(box->text(), QStringLiteral("5"));
 }
 

@@ -1,6 +1,5 @@
 // SPDX-FileCopyrightText: 2026 The Devinor developers
 // SPDX-License-Identifier: MIT
-#include "controls/beep.h"
 #include "controls/tbutton.h"
 #include "controls/tmemo.h"
 #include "controls/tspinedit.h"
@@ -19,6 +18,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
 #include <QTimer>
@@ -69,9 +69,9 @@ TEST_F(MainWindow, OnlyBeepsOnEnterInAPegBox)
     QTest::keyClick(ui->Valid, Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), ui->Pion1);
-    const int before = BeepCount();
+    QSignalSpy refused(ui->Pion1, &TSpinEdit::KeyRefused);
     QTest::keyClick(ui->Pion1, Qt::Key_Return);
-    EXPECT_EQ(BeepCount() - before, 1);
+    EXPECT_EQ(refused.count(), 1);
     EXPECT_EQ(RecordText(), QStringLiteral("\n"));
     EXPECT_EQ(form->Play().TryCount(), 0u);
 }
@@ -275,7 +275,7 @@ TEST_F(MainWindow, KeepsEveryAttemptLineWholeWhateverRouteFilledTheRecord)
         ui.emplace(*form);
         form->show();
         Activate();
-        const int before = BeepCount();
+        QSignalSpy refused(ui->Result, &TMemo::InputRejected);
         route.bring(ui->Result, QString(300, u'x')); // before any attempt: no room at all
         EXPECT_EQ(RecordText(), QStringLiteral("\n")) << route.name;
         Click(ui->Valid);
@@ -283,7 +283,7 @@ TEST_F(MainWindow, KeepsEveryAttemptLineWholeWhateverRouteFilledTheRecord)
         ui->Result->moveCursor(QTextCursor::End);
         route.bring(ui->Result, QString(300, u'x'));
         EXPECT_EQ(ui->Result->Length(), ui->Result->MaxLength()) << route.name;
-        EXPECT_EQ(BeepCount() > before, route.refusalBeeps) << route.name;
+        EXPECT_EQ(!refused.isEmpty(), route.refusalBeeps) << route.name;
         Click(ui->Valid);
         EXPECT_EQ(ui->Result->Line(ui->Result->LineCount() - 1),
                   QStringLiteral("  2: 1  1  1  1  1  1    0 noir(s) et 0 blanc(s)"))
