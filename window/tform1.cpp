@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <type_traits>
+#include <array>
 #include <vector>
 
 namespace devinor::window {
@@ -31,7 +32,7 @@ TForm1::TForm1(rules::CodeSource &codes, int pixelsPerInch)
     setWindowTitle(DesignText(MainWindowDesign.caption));
 
     // Each control made as the layout table designs it: the group first, as the others but the
-    // record stand in it; the peg boxes in their order, Pion(k) being the k-th made.
+    // record stand in it.
     GroupBox1 = Make<QGroupBox>(DesignOf("GroupBox1"));
     Valid = Make<TButton>(DesignOf("Valid"));
     Quit = Make<TButton>(DesignOf("Quit"));
@@ -112,8 +113,6 @@ Control *TForm1::Make(const ControlDesign &design)
         control = new Control(parent);
     if constexpr (std::is_same_v<Control, QGroupBox>)
         control->setTitle(DesignText(design.caption));
-    if constexpr (std::is_same_v<Control, TSpinEdit>)
-        pegs.push_back(control);
     control->setObjectName(DesignText(design.field));
     Place(control, design.left, design.top, design.width, design.height);
     if (!design.accessibleName.empty())
@@ -144,7 +143,8 @@ void TForm1::OrderTabs()
 
 TSpinEdit *TForm1::Pion(int k) const
 {
-    return pegs.at(static_cast<std::size_t>(k - 1));
+    const std::array boxes{Pion1, Pion2, Pion3, Pion4, Pion5, Pion6};
+    return boxes.at(static_cast<std::size_t>(k - 1));
 }
 
 void TForm1::FormCreate(QObject *)

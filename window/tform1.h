@@ -8,7 +8,6 @@
 #include "rules/windowoperations.h"
 
 #include <optional>
-#include <vector>
 
 class QGroupBox;
 
@@ -83,8 +82,6 @@ private:
     // Made by FormCreate, once the controls it plays on exist.
     std::optional<rules::Game> play;
     controls::Voice *voice;
-    // The peg boxes in the order they are made: Pion1 to Pion6.
-    std::vector<controls::TSpinEdit *> pegs;
 };
 
 } // namespace devinor::window
