@@ -3,9 +3,9 @@
 #include "controls/showmessage.h"
 
 #include "controls/applicationtitle.h"
-#include "controls/framesettle.h"
 #include "controls/framewatch.h"
 #include "controls/voice.h"
+#include "platform/framesettle.h"
 #include "platform/platformnames.h"
 
 #include <QApplication>
@@ -42,7 +42,7 @@ public:
             Centre(false);
             return false;
         }, 10 * FrameWatch::LookCount))
-        , frameSettle(new FrameSettle(this, [this] { hide(); }))
+        , frameSettle(new platform::FrameSettle(this, [this] { hide(); }))
     {
     }
 
@@ -52,7 +52,7 @@ public:
             return;
         QMessageBox::setVisible(visible);
         if (!visible && hidden)
-            FrameSettle::WhenDestroyable(hidden, [loop = hidden] { loop->quit(); });
+            platform::FrameSettle::WhenDestroyable(hidden, [loop = hidden] { loop->quit(); });
     }
 
     // Returns once the box may be destroyed: a dismissed box leaves its modal loop at once,
@@ -115,7 +115,7 @@ private:
     }
 
     FrameWatch *frameWatch;
-    FrameSettle *frameSettle;
+    platform::FrameSettle *frameSettle;
     QEventLoop *hidden = nullptr;
     bool pendingFrame = false;
     bool said = false;

@@ -3,8 +3,8 @@
 #include "controls/tform.h"
 
 #include "controls/accessibility.h"
-#include "controls/framesettle.h"
 #include "controls/framewatch.h"
+#include "platform/framesettle.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -70,7 +70,7 @@ TForm::TForm(int ppi)
     setWidget(client);
     SetUpAccessibility();
     frameWatch = new FrameWatch(this, [this] { return FitOuterSize(); });
-    new FrameSettle(this, [this] { close(); });
+    new platform::FrameSettle(this, [this] { close(); });
 }
 
 TForm::~TForm() = default;
@@ -188,7 +188,7 @@ void TForm::closeEvent(QCloseEvent *event)
 {
     QScrollArea::closeEvent(event);
     if (event->isAccepted())
-        FrameSettle::WhenDestroyable(qApp, &QCoreApplication::quit);
+        platform::FrameSettle::WhenDestroyable(qApp, &QCoreApplication::quit);
 }
 
 } // namespace devinor::controls

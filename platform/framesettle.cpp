@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Devinor developers
 // SPDX-License-Identifier: MIT
-#include "controls/framesettle.h"
+#include "platform/framesettle.h"
 
 #include "platform/platformnames.h"
 
@@ -8,8 +8,9 @@
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
+#include <QtGlobal>
 
-namespace devinor::controls {
+namespace devinor::platform {
 
 FrameSettle::FrameSettle(QWidget *window, std::function<void()> hide)
     : QObject(window)
@@ -24,9 +25,14 @@ FrameSettle::FrameSettle(QWidget *window, std::function<void()> hide)
 }
 
 namespace {
+// Whether frames are answered on a thread of Qt's own, racing the window's close.
 bool FramesAnsweredApart()
 {
-    return platform::IsWaylandPlatform(QGuiApplication::platformName().toStdString());
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    return IsWaylandPlatform(QGuiApplication::platformName().toStdString());
+#else
+    return false;
+#endif
 }
 } // namespace
 
@@ -100,4 +106,4 @@ void FrameSettle::Settle()
     settled = false;
 }
 
-} // namespace devinor::controls
+} // namespace devinor::platform

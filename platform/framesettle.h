@@ -11,19 +11,20 @@
 
 class QWidget;
 
-namespace devinor::controls {
+namespace devinor::platform {
 
 // Holds a top-level window's closing and hiding back until the display has answered its last
-// frame.
+// frame, on Wayland before Qt 6.8.
 //
 // Qt 6.4's Wayland plugin answers the compositor's frame callbacks on a thread of its own, and
 // a window closed or hidden while that thread is answering one destroys the callback a second
-// time, or is freed under it: the program aborts (a race fixed in later Qt). A window's update
-// request is delivered only once its last frame callback has been answered; closed or hidden
-// then, before it draws again, the window leaves nothing to race. Every close of the window's
-// own (from Qt, from the compositor, from the player) passes here, and whatever else would hide
-// it asks Settled first. Elsewhere (X11, Windows, offscreen) frames are answered on the thread
-// that closes windows, and nothing waits.
+// time, or is freed under it: the program aborts. A window's update request is delivered only
+// once its last frame callback has been answered; closed or hidden then, before it draws again,
+// the window leaves nothing to race. Every close of the window's own (from Qt, from the
+// compositor, from the player) passes here, and whatever else would hide it asks Settled
+// first. Without it, Program.PlaysNativelyOnWaylandWithItsMessagesAttached, whose frames are
+// answered late, fails on Qt 6.4 in every run; Qt 6.8 answers frames without the race, and
+// there, as elsewhere (X11, Windows, offscreen), nothing waits.
 class FrameSettle : public QObject
 {
 public:
@@ -64,4 +65,4 @@ private:
     bool settled = false;
 };
 
-} // namespace devinor::controls
+} // namespace devinor::platform
