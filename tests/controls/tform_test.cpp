@@ -3,6 +3,7 @@
 #include "controls/framewatch.h"
 #include "controls/tform.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 #include <QWidget>
 
@@ -46,6 +47,16 @@ TEST_F(FrameWatchTest, LooksAFullCountAtEveryShowing)
     EXPECT_GE(looks, FrameWatch::LookCount);
     WatchUntilItGivesUp();
     EXPECT_GE(looks, FrameWatch::LookCount) << "the count is not reset at the next showing";
+}
+
+// A frame that comes late is seen: the looks are spread over the watch's whole time, not spent
+// at once (a coarse timer may come up to a twentieth early).
+TEST_F(FrameWatchTest, SpreadsItsLooksOverItsWholeTime)
+{
+    QElapsedTimer watched;
+    watched.start();
+    WatchUntilItGivesUp();
+    EXPECT_GE(watched.elapsed(), (FrameWatch::LookCount - 1) * FrameWatch::LookIntervalMs * 19 / 20);
 }
 
 TEST_F(FrameWatchTest, StopsOnceTheFrameIsKnown)
