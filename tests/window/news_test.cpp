@@ -133,6 +133,9 @@ TEST_F(ScreenReaders, HearEveryChangeASightedPlayerSees)
          ui->Pion1, QStringLiteral("Refusé : un chiffre de 1 à 7.")},
         {"Enter in a peg box", [&] { QTest::keyClick(ui->Pion1, Qt::Key_Return); }, ui->Pion1,
          QStringLiteral("Refusé : c'est Validation qui propose les pions.")},
+        {"the keypad's Enter in a peg box",
+         [&] { QTest::keyClick(ui->Pion1, Qt::Key_Enter, Qt::KeypadModifier); }, ui->Pion1,
+         QStringLiteral("Refusé : c'est Validation qui propose les pions.")},
         {"back in the box: its colour",
          [&] {
              ui->Pion2->setFocus(Qt::TabFocusReason);
