@@ -105,6 +105,25 @@ TEST(ScreenReaders, HearEachPegBoxAsANamedSpinBoxWithItsValueAndBounds)
     EXPECT_EQ(ui.Pion3->text(), QStringLiteral("7"));
     third->editableTextInterface()->replaceText(0, 1, QStringLiteral("4"));
     EXPECT_EQ(ui.Pion3->text(), QStringLiteral("4"));
+    // A screen reader's edits anywhere in the text change only what they name.
+    struct Edit
+    {
+        const char *what;
+        std::function<void(QAccessibleEditableTextInterface *)> edit;
+        const char *after;
+    };
+    const Edit edits[] = {
+        {"insert at 1", [](auto *e) { e->insertText(1, QStringLiteral("2")); }, "127"},
+        {"insert at the end", [](auto *e) { e->insertText(2, QStringLiteral("3")); }, "173"},
+        {"delete at 1", [](auto *e) { e->deleteText(1, 2); }, "1"},
+        {"delete at 0", [](auto *e) { e->deleteText(0, 1); }, "7"},
+        {"replace at 1", [](auto *e) { e->replaceText(1, 2, QStringLiteral("45")); }, "145"},
+    };
+    for (const Edit &e : edits) {
+        ui.Pion3->setText(QStringLiteral("17"));
+        e.edit(third->editableTextInterface());
+        EXPECT_EQ(ui.Pion3->text().toStdString(), e.after) << e.what;
+    }
     ui.Pion3->setText(QStringLiteral("x"));
     EXPECT_EQ(third->text(QAccessible::Description), QStringLiteral("Aucune couleur"));
 }
