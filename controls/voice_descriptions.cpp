@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: MIT
 // News as a change of the control's accessible description, for a Qt without announcements
 // (before 6.8), and where a system's screen readers hear news apart from descriptions, raised
-// to them as well (screenreaders.h).
+// to them as well (platform/screenreaders.h).
 #include "controls/voice.h"
 
-#include "controls/screenreaders.h"
+#include "platform/screenreaders.h"
 
 #include <QAccessible>
 #include <QWidget>
@@ -25,7 +25,7 @@ QAccessible::UpdateHandler previousHandler = nullptr;
 void UpdateAccessibility(QAccessibleEvent *event)
 {
     if (event->type() == QAccessible::DescriptionChanged && QAccessible::isActive()
-        && SendDescriptionChange(event))
+        && platform::SendDescriptionChange(event))
         return;
     if (previousHandler) {
         previousHandler(event);
@@ -56,7 +56,7 @@ void Voice::Say(QWidget *control, const QString &news)
     if (control->accessibleDescription() == news)
         control->setAccessibleDescription(QString());
     control->setAccessibleDescription(news);
-    RaiseNews(control, news, NewsKind::Outcome);
+    platform::RaiseNews(control, news, platform::NewsKind::Outcome);
 }
 
 void Voice::SayOwn(QWidget *control)
@@ -68,7 +68,7 @@ void Voice::SayOwn(QWidget *control)
     const bool changed = control->accessibleDescription() != words;
     control->setAccessibleDescription(words);
     if (changed)
-        RaiseNews(control, words, NewsKind::Echo);
+        platform::RaiseNews(control, words, platform::NewsKind::Echo);
 }
 
 void SayMessage(QWidget *, const QString &)

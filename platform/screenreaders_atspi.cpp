@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Devinor developers
 // SPDX-License-Identifier: MIT
 // On Linux desktops, screen readers listen on AT-SPI, over the accessibility bus.
-#include "controls/screenreaders.h"
+#include "platform/screenreaders.h"
 
 #include <QAccessible>
 #include <QDBusArgument>
@@ -10,7 +10,7 @@
 #include <QDBusObjectPath>
 #include <QDBusVariant>
 
-namespace devinor::controls {
+namespace devinor::platform {
 
 namespace {
 // What this relies on of Qt 6.4's AT-SPI bridge (QtGui, src/gui/accessible/linux): the bridge
@@ -49,4 +49,4 @@ void RaiseNews(QWidget *, const QString &, NewsKind)
     // Orca speaks a change of the focused control's description: the news is heard through it.
 }
 
-} // namespace devinor::controls
+} // namespace devinor::platform

@@ -6,10 +6,14 @@ class QAccessibleEvent;
 class QString;
 class QWidget;
 
-namespace devinor::controls {
+namespace devinor::platform {
 
-// What this system's screen readers need beyond Qt's own bridge, one file per system: AT-SPI
-// on Linux desktops, UI Automation on Windows.
+// What this system's screen readers need beyond Qt's own bridge before Qt 6.8, which has no
+// announcements: news is then a change of a control's description, and these carry it where
+// Qt's bridge would not, one file per system: AT-SPI on Linux desktops, UI Automation on
+// Windows. Without them, Orca 43 hears no news (the Orca test), and a Windows screen reader
+// none apart from what it reads on focus (the Windows screen-reader test). From Qt 6.8 on,
+// Qt's announcements carry the news, and none of this is built.
 
 // Sends a change of a control's accessible description to screen readers, with its text, where
 // Qt's own bridge would not carry it right; false when the event is left to Qt's bridge. On
@@ -34,4 +38,4 @@ enum class NewsKind {
 // on Linux desktops nothing, as Orca hears the control's description change itself.
 void RaiseNews(QWidget *control, const QString &words, NewsKind kind);
 
-} // namespace devinor::controls
+} // namespace devinor::platform

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 // On Windows, screen readers listen on UI Automation, whose Qt bridge serves the controls;
 // news is raised here as UI Automation notifications.
-#include "controls/screenreaders.h"
+#include "platform/screenreaders.h"
 
 #include <QString>
 #include <QWidget>
@@ -13,7 +13,7 @@
 #include <oleauto.h>
 #include <uiautomationcore.h>
 
-namespace devinor::controls {
+namespace devinor::platform {
 
 namespace {
 // UI Automation's NotificationKind and NotificationProcessing (UIAutomationCore.h, Windows 10
@@ -105,4 +105,4 @@ void RaiseNews(QWidget *control, const QString &words, NewsKind kind)
     provider->Release();
 }
 
-} // namespace devinor::controls
+} // namespace devinor::platform
