@@ -72,14 +72,16 @@ QMargins X11Shadow(const QWindow &window)
 {
     if (window.windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen))
         return {};
-    auto *const x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || WindowManagerName(x11->connection()) != WestonManager)
-        return {};
     // Only a frame that holds the shadow on every side has it to leave out (an older weston
-    // says nothing of its frame at all).
+    // says nothing of its frame at all). That is asked first: it costs nothing, and a frame so
+    // wide on every side is rare, so the window manager is asked its name (round trips to the X
+    // server, at each look for the frame) only where it may be weston.
     const int shadow = qRound(WestonShadow / window.devicePixelRatio());
     const QMargins frame = window.frameMargins();
     if (frame.left() < shadow || frame.top() < shadow || frame.right() < shadow || frame.bottom() < shadow)
+        return {};
+    auto *const x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || WindowManagerName(x11->connection()) != WestonManager)
         return {};
     return {shadow, shadow, shadow, shadow};
 }
