@@ -73,8 +73,6 @@ TForm::TForm(int ppi)
     new platform::FrameSettle(this, [this] { close(); });
 }
 
-TForm::~TForm() = default;
-
 void TForm::Place(QWidget *control, int left, int top, int width, int height)
 {
     control->setGeometry(scale.Placed(left, top, width, height));

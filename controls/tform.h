@@ -32,7 +32,6 @@ public:
     // pixelsPerInch 0 takes the screen's logical resolution; the device pixel ratio is always
     // the screen's.
     explicit TForm(int pixelsPerInch = 0);
-    ~TForm() override;
 
     // Where the controls go; their positions are relative to it.
     QWidget *Client() const { return client; }

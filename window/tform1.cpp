@@ -13,8 +13,8 @@
 #include <QGroupBox>
 
 #include <algorithm>
-#include <type_traits>
 #include <array>
+#include <type_traits>
 #include <vector>
 
 namespace devinor::window {
