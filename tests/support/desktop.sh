@@ -108,14 +108,14 @@ start_openbox() {
 # there is one (20 s at most); returns 1 when none came. A search walks the window tree, and a
 # window destroyed on the way (a frame the window manager takes down) ends it with an X error:
 # it is searched again, not taken for a window that never came.
-game_window() {
-  local deadline=$((SECONDS + 20)) window
-  until window=$(xdotool search --onlyvisible --pid "$1" --name '^Devinor$' 2>/dev/null | head -n1) &&
-    [[ -n $window ]]; do
-    ((SECONDS < deadline)) || return 1
-    sleep "$poll_interval"
-  done
-  echo "$window"
+game_window() { wait_for 20 shown_game_window "$1" && shown_game_window "$1"; }
+
+# shown_game_window PID: prints the id of the visible window named Devinor of process PID;
+# returns 1 when there is none now.
+shown_game_window() {
+  local window
+  window=$(xdotool search --onlyvisible --pid "$1" --name '^Devinor$' 2>/dev/null | head -n1) &&
+    [[ -n $window ]] && echo "$window"
 }
 
 # visible_game_window: prints the id of a visible window named Devinor on the current X
