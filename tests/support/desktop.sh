@@ -108,22 +108,15 @@ start_openbox() {
 # there is one (20 s at most); returns 1 when none came. A search walks the window tree, and a
 # window destroyed on the way (a frame the window manager takes down) ends it with an X error:
 # it is searched again, not taken for a window that never came.
-game_window() { wait_for 20 shown_game_window "$1" && shown_game_window "$1"; }
+game_window() { wait_for 20 visible_game_window "$1" && visible_game_window "$1"; }
 
-# shown_game_window PID: prints the id of the visible window named Devinor of process PID;
+# visible_game_window [PID]: prints the id of a visible window named Devinor on the current X
+# display, of process PID, or whichever process shows it (under Wine it is not the game's own);
 # returns 1 when there is none now.
-shown_game_window() {
-  local window
-  window=$(xdotool search --onlyvisible --pid "$1" --name '^Devinor$' 2>/dev/null | head -n1) &&
-    [[ -n $window ]] && echo "$window"
-}
-
-# visible_game_window: prints the id of a visible window named Devinor on the current X
-# display, whichever process shows it (under Wine it is not the game's own); returns 1 when
-# there is none.
 visible_game_window() {
   local id
-  id=$(xdotool search --onlyvisible --name '^Devinor$' 2>/dev/null | head -n1) && [[ -n $id ]] && echo "$id"
+  id=$(xdotool search --onlyvisible ${1:+--pid "$1"} --name '^Devinor$' 2>/dev/null | head -n1) &&
+    [[ -n $id ]] && echo "$id"
 }
 
 # give_keyboard WINDOW: gives WINDOW the X keyboard and returns once it has it (5 s at most).
