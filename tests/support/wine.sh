@@ -35,6 +35,10 @@ done
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
 export WINEDEBUG=-all
+# Wine 10 (Debian 13) aborts as it starts, in its loader ("free(): invalid pointer"), whenever
+# TMPDIR is set, whatever folder it names. Wine keeps its server's socket in /tmp of its own
+# accord, and a Windows program's temporary folder is the prefix's: TMPDIR serves it nothing.
+unset TMPDIR
 # No .NET nor HTML engine: Wine would otherwise offer to download them. No USB bus driver: in
 # Wine 8 its libusb thread can outlive winedevice.exe's first thread, and the process then
 # never ends (the sandbox ends it, see sandbox.sh). Overrides the caller sets (a test's
