@@ -78,12 +78,29 @@ std::wstring FromBstr(BSTR text)
     return field;
 }
 
-std::wstring StringProperty(IRawElementProviderSimple *provider, PROPERTYID id)
+// A property as a client reads it: the provider's own, else its host's (a window's element
+// whose provider leaves its name or type to its window handle), as the real core merges them.
+VARIANT Property(IRawElementProviderSimple *provider, PROPERTYID id)
 {
     VARIANT value;
     VariantInit(&value);
+    if (SUCCEEDED(provider->GetPropertyValue(id, &value)) && value.vt != VT_EMPTY)
+        return value;
+    VariantClear(&value);
+    IRawElementProviderSimple *host = nullptr;
+    if (SUCCEEDED(provider->get_HostRawElementProvider(&host)) && host) {
+        if (FAILED(host->GetPropertyValue(id, &value)))
+            VariantInit(&value);
+        host->Release();
+    }
+    return value;
+}
+
+std::wstring StringProperty(IRawElementProviderSimple *provider, PROPERTYID id)
+{
+    VARIANT value = Property(provider, id);
     std::wstring text;
-    if (SUCCEEDED(provider->GetPropertyValue(id, &value)) && value.vt == VT_BSTR)
+    if (value.vt == VT_BSTR)
         text = FromBstr(value.bstrVal);
     VariantClear(&value);
     return text;
@@ -91,11 +108,13 @@ std::wstring StringProperty(IRawElementProviderSimple *provider, PROPERTYID id)
 
 std::wstring ControlType(IRawElementProviderSimple *provider)
 {
-    VARIANT value;
-    VariantInit(&value);
+    VARIANT value = Property(provider, ControlTypeProperty);
+    // An integer as Qt gives it: VT_I4 up to Qt 6.7, VT_INT from 6.8 on; the core takes both.
     int type = 0;
-    if (SUCCEEDED(provider->GetPropertyValue(ControlTypeProperty, &value)) && value.vt == VT_I4)
+    if (value.vt == VT_I4)
         type = value.lVal;
+    else if (value.vt == VT_INT)
+        type = value.intVal;
     VariantClear(&value);
     switch (type) {
     case 50000: return L"button";
