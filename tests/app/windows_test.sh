@@ -103,13 +103,16 @@ on_display() {
     # Windows it takes its place and outer size again.
     wait_for 10 is_normal "$window" || fail "the window started by $show could not be restored"
     wait_for 10 has_outer_size || fail "restored, the window is not ${placed#* * } (it is $(geometry "$window"))"
+    # Wine 10 restores the window without the X keyboard (Wine 8 gave it): it is given, as a
+    # click on it would.
+    give_keyboard "$window" || fail "the window started by $show, restored, could not take the keyboard"
     wine_keys alt+F4
     wait "$starter" || fail "the game started by $show did not end with status 0 on Alt+F4"
   done
 
   # --- Windows' display scaling: the design at 120 dpi, grown by dpi / 120 above.
   for dpi in 120 144; do
-    "${wine[@]}" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
+    set_log_pixels "$dpi" "${wine[@]}" || fail "Wine's LogPixels could not be set"
     "${wine[@]}" "$exe" &
     game=$!
     wait_for 30 visible_game_window || fail "the game's window did not appear at $dpi dpi"

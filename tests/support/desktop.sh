@@ -138,6 +138,17 @@ unpacked_game() {
   echo "$exe"
 }
 
+# set_log_pixels DPI WINE...: Windows' display scaling in the test's Wine prefix, as Windows'
+# display settings set it (the user's LogPixels), for the programs started after it, as Windows
+# takes it up at the next sign-in. Wine 10 reads it once, as the prefix's desktop starts: the
+# prefix's Wine is let end first (without TMPDIR, as tests/support/wine.sh runs it).
+set_log_pixels() {
+  local dpi=$1
+  shift
+  "$@" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null &&
+    env -u TMPDIR WINEPREFIX="$HOME/.wine" "$(command -v wineserver || echo /usr/lib/wine/wineserver)" --wait
+}
+
 # wine_keys KEY...: types the keys one at a time into the focused window, as a player does, each
 # once the one before has taken effect: the focused window looks different (more than a text
 # cursor's blink), or has gone, or the file named by $wine_keys_log (a record the test keeps, if

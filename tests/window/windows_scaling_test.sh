@@ -14,8 +14,7 @@ on_display() {
   shift 2
   local wine=("$@")
   start_openbox
-  "${wine[@]}" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null ||
-    fail "Wine's LogPixels could not be set"
+  set_log_pixels "$dpi" "${wine[@]}" || fail "Wine's LogPixels could not be set"
   "${wine[@]}" "$program"
 }
 
