@@ -12,7 +12,7 @@ TESTS ?= ON
 TEST_BENCH = $(if $(filter ON,$(TESTS)),--tests)
 
 .PHONY: all deps configure build test run screenshot package sanitize bench fuzz clean rules-only \
-        windows windows-test chroot-package
+        windows windows-test windows-packages windows-suite chroot-package
 
 all: build
 
@@ -82,9 +82,9 @@ bench: deps
 	@echo "Start-up on Wayland:"
 	@scripts/with-xvfb scripts/with-wayland $(BENCH) --benchmark_filter=Startup \
 	  --benchmark_out=$(BUILD)/bench/results-wayland.json --benchmark_out_format=json
-	@echo "Start-up on Windows, under Wine:"
+	@echo "Start-up on Windows, under Wine (where the Windows game is built: scripts/with-debian13):"
 	@if [ -x $(BUILD)/windows/wine-run ] && [ -f $(BUILD)/windows/bench/bare_window.exe ]; then \
-	  tests/support/sandbox.sh scripts/with-xvfb bench/windows_startup.sh 21 \
+	  scripts/with-debian13 --windows --tests -- tests/support/sandbox.sh scripts/with-xvfb bench/windows_startup.sh 21 \
 	    $(BUILD)/windows/devinor.exe $(BUILD)/windows/bench/bare_window.exe $(BUILD)/windows/wine-run; \
 	else echo "  not measured: no Windows build in $(BUILD)/windows (make windows-test makes it)"; fi
 
@@ -105,21 +105,29 @@ rules-only: deps
 	@cmake --build --preset rules-only -j $(JOBS)
 	@ctest --preset rules-only -j $(JOBS)
 
-# The game for 64-bit Windows, cross-built with mingw-w64 against a Qt built once from Debian's
+# The game for 64-bit Windows, cross-built with mingw-w64 against Qt 6.8 built once from Debian's
 # own source (kept in ~/.cache/devinor): $(BUILD)/windows/devinor-<version>-windows-x86_64.zip,
 # a folder that runs from anywhere, and $(BUILD)/windows/devinor-<version>-setup.exe, its
-# installer. make windows-test runs the suite under Wine.
+# installer. make windows-test runs the suite under Wine. Qt's cross build takes the host tools
+# of its own version, Debian 13's: on an older Debian, both run in a Debian 13 root
+# (scripts/with-debian13).
 # The script's status is the assignment's: make stops at its failure, with its own message.
 WINDOWS_QT = qt=$$(JOBS=$(JOBS) scripts/build-qt-windows) && export DEVINOR_QT_WINDOWS="$$qt"
+WITH_DEBIAN13 = JOBS=$(JOBS) WERROR=$(WERROR) scripts/with-debian13 --windows
 # The packages alone build the game alone: no test, no benchmark.
 windows:
-	@scripts/install-deps --windows $(WINDOWS_TEST_BENCH)
-	@$(WINDOWS_QT) && $(call PRESET,windows)
+	@$(WITH_DEBIAN13) -- $(MAKE) -s windows-packages
+windows-test:
+	@$(WITH_DEBIAN13) --tests -- $(MAKE) -s windows-packages windows-suite
+
+# The steps themselves, where Debian 13's packages are.
+# A build folder configured against another Qt is made anew: CMake keeps the first toolchain.
+windows-packages:
+	@$(WINDOWS_QT) && { grep -qsF "$$qt/" $(BUILD)/windows/CMakeCache.txt || rm -rf $(BUILD)/windows; } && \
+	  $(call PRESET,windows)
 	@cmake --build --preset windows -j $(JOBS) --target windows_packages
 	@ls $(BUILD)/windows/devinor-*-windows-x86_64.zip $(BUILD)/windows/devinor-*-setup.exe
-
-windows-test: WINDOWS_TEST_BENCH = --tests
-windows-test: windows
+windows-suite:
 	@cmake --build --preset windows -j $(JOBS)
 	@ctest --preset windows -j $(JOBS)
 

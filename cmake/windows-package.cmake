@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The Devinor developers
 # SPDX-License-Identifier: MIT
 # The Windows game as players get it. The installed tree is a folder that runs from anywhere:
-# devinor.exe with the Qt libraries, the windows platform plugin, the windowsvista style,
+# devinor.exe with the Qt libraries, the windows platform plugin, the Windows styles,
 # Qt's translations and mingw-w64's run-time libraries beside it. The target windows_packages
 # makes, in the build folder, devinor-<version>-windows-x86_64.zip (that folder) and
 # devinor-<version>-setup.exe (an installer of it, made with NSIS).
@@ -29,8 +29,18 @@ endif()
 
 install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
               ${DEVINOR_WINDOWS_RUNTIME} DESTINATION .)
+# Stripped with the game (cmake --install --strip): Debian 13's mingw-w64 run-time libraries come
+# with their symbols, libstdc++ alone 26 MB of them.
+foreach(path ${DEVINOR_WINDOWS_RUNTIME})
+  get_filename_component(dll ${path} NAME)
+  install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded \"\${CMAKE_INSTALL_PREFIX}/${dll}\"
+                    COMMAND_ERROR_IS_FATAL ANY)
+  endif()")
+endforeach()
 install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION plugins/platforms)
-install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION plugins/styles)
+# The Windows styles in one plugin: windows11, which Qt chooses on Windows 11, and windowsvista.
+install(FILES $<TARGET_FILE:Qt6::QModernWindowsStylePlugin> DESTINATION plugins/styles)
 install(FILES ${DEVINOR_QT_TRANSLATIONS} DESTINATION translations)
 install(FILES ${PROJECT_SOURCE_DIR}/data/windows/qt.conf DESTINATION .)
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)

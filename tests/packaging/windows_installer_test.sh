@@ -43,7 +43,7 @@ older_installer() {
 }
 
 on_display() {
-  local setup=$1 source=$2 version older prefix wineserver drive user_dir folder shortcut target
+  local setup=$1 source=$2 version older prefix wineserver drive user_dir folder shortcut target window
   local starter file status machine_folder machine_shortcut errors
   shift 2
   local wine=("$@")
@@ -57,7 +57,8 @@ on_display() {
   drive=$prefix/drive_c
   wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
   # Every Windows process of the prefix ended, and the registry written out.
-  settle() { WINEPREFIX=$prefix "$wineserver" --wait; }
+  # Without TMPDIR, as tests/support/wine.sh runs Wine: Wine 10 aborts at its start with it.
+  settle() { WINEPREFIX=$prefix env -u TMPDIR "$wineserver" --wait; }
   settle
   user_dir=$(find "$drive/users" -mindepth 1 -maxdepth 1 -type d ! -name Public | head -n1)
   folder=$user_dir/AppData/Local/Programs/Devinor
@@ -86,7 +87,7 @@ on_display() {
   installed() {
     for file in devinor.exe uninstall.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll qt.conf \
       libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll libssp-0.dll LICENSE.txt \
-      plugins/platforms/qwindows.dll plugins/styles/qwindowsvistastyle.dll translations/qtbase_fr.qm; do
+      plugins/platforms/qwindows.dll plugins/styles/qmodernwindowsstyle.dll translations/qtbase_fr.qm; do
       [[ -f $1/$file ]] || fail "not installed in $1: $file"
     done
   }
@@ -123,7 +124,9 @@ on_display() {
   installed "$folder"
   [[ -f $shortcut ]] || fail "the uninstaller removed the shortcut while the game ran"
   entry user | grep -q . || fail "the uninstaller removed the entry while the game ran"
-  xdotool search --onlyvisible --name '^Devinor$' windowfocus --sync key --clearmodifiers alt+F4
+  window=$(visible_game_window) || fail "the game started from the shortcut shows no window"
+  give_keyboard "$window" || fail "the game started from the shortcut could not take the keyboard"
+  xdotool key --clearmodifiers alt+F4
   wait_for 30 gone || fail "the game started from the shortcut did not end on Alt+F4"
   wait "$starter" || fail "the game started from the shortcut did not end with status 0"
 

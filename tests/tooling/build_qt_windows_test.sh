@@ -147,8 +147,9 @@ echo 100000 >"$FAKE_FREE_FILE"
 grep -q "building failed: the disk holding .* is full (5 MB free" "$work/out.four" ||
   fail "a full disk is not said: $(cat "$work/out.four")"
 
-# --- make windows stops at the script's failure, in the script's words. Every package counts
-# as installed, so that nothing is installed for the test.
+# --- make windows stops at the script's failure, in the script's words: its step that runs the
+# script, where Debian 13's packages are (make windows reaches it through scripts/with-debian13).
+# Every package counts as installed, so that nothing is installed for the test.
 cat >"$fakes/dpkg-query" <<'EOF'
 #!/usr/bin/env bash
 if [[ " $* " == *'${Status}'* ]]; then echo "install ok installed"; else exec /usr/bin/dpkg-query "$@"; fi
@@ -156,7 +157,7 @@ EOF
 chmod +x "$fakes/dpkg-query"
 echo 100 >"$FAKE_FREE_FILE"
 set +e
-said=$(XDG_CACHE_HOME=$work/five make -s -C "$devinor_root" windows 2>&1)
+said=$(XDG_CACHE_HOME=$work/five make -s -C "$devinor_root" windows-packages 2>&1)
 status=$?
 set -e
 [[ $status != 0 && $said == *"only 100 MB free"* && $said != *toolchain* ]] ||
