@@ -7,6 +7,7 @@
 #include "app/standardstreams.h"
 #include "controls/tform.h"
 #include "platform/displayexit.h"
+#include "platform/systemlibraries.h"
 #include "rules/codesource.h"
 #include "window/tform1.h"
 
@@ -16,6 +17,7 @@
 
 int main(int argc, char *argv[])
 {
+    devinor::platform::LoadSystemLibrariesFromTheSystemFolder();
     devinor::app::MakeStandardStreamsSafe();
     // The command line is not read, Qt's own options included: the application object sees
     // the program's name alone.
