@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Devinor developers
 // SPDX-License-Identifier: MIT
 // News as a change of the control's accessible description, for a Qt without announcements
-// (before 6.8), and where a system's screen readers hear news apart from descriptions, raised
-// to them as well (platform/screenreaders.h).
+// (before 6.8), carried to screen readers by platform/screenreaders.h where Qt's bridge would
+// not carry it right.
 #include "controls/voice.h"
 
 #include "platform/screenreaders.h"
@@ -56,7 +56,6 @@ void Voice::Say(QWidget *control, const QString &news)
     if (control->accessibleDescription() == news)
         control->setAccessibleDescription(QString());
     control->setAccessibleDescription(news);
-    platform::RaiseNews(control, news, platform::NewsKind::Outcome);
 }
 
 void Voice::SayOwn(QWidget *control)
@@ -64,11 +63,7 @@ void Voice::SayOwn(QWidget *control)
     const auto own = owns.constFind(control);
     if (own == owns.cend())
         return;
-    const QString words = (*own)();
-    const bool changed = control->accessibleDescription() != words;
-    control->setAccessibleDescription(words);
-    if (changed)
-        platform::RaiseNews(control, words, platform::NewsKind::Echo);
+    control->setAccessibleDescription((*own)());
 }
 
 void SayMessage(QWidget *, const QString &)

@@ -44,9 +44,4 @@ bool SendDescriptionChange(QAccessibleEvent *event)
     return bus.send(signal);
 }
 
-void RaiseNews(QWidget *, const QString &, NewsKind)
-{
-    // Orca speaks a change of the focused control's description: the news is heard through it.
-}
-
 } // namespace devinor::platform

@@ -4,11 +4,11 @@
 # The game takes Windows' UI Automation core from the system's folder alone: a DLL of that name
 # put beside devinor.exe (in an unzipped download, say) never runs inside the game. The
 # stand-in core (tests/support/standins/uiarecorder.cpp), which records each notification it
-# is asked to raise, stands beside the game, native DLLs preferred wherever they are found; a
-# digit typed in a peg box, news for a screen reader, then goes through Wine's own core and
-# nothing is recorded. With the stand-in in the system's folder instead, the same digit is
+# is asked to raise, stands beside the game, native DLLs preferred wherever they are found; once
+# a screen reader has looked at the window (tests/support/standins/uiapoke.cpp), a digit typed
+# in a peg box, news for it, then goes through Wine's own core and nothing is recorded. With the stand-in in the system's folder instead, the same digit is
 # recorded: the key reached the game, and its news went through the core found there.
-# Usage: windows_dllsearch_test.sh ZIP RECORDER_DLL WINE...
+# Usage: windows_dllsearch_test.sh ZIP RECORDER_DLL POKE_EXE WINE...
 set -euo pipefail
 # shellcheck source=tests/support/desktop.sh
 source "$(dirname "$0")/../support/desktop.sh"
@@ -22,6 +22,7 @@ play() {
   wait_for 30 visible_game_window || fail "$where: the game's window did not appear"
   window=$(visible_game_window)
   xdotool windowactivate --sync "$window"
+  "${wine[@]}" "$poke" Devinor || fail "$where: the game's window did not answer a screen reader's first look"
   # Validation has the focus; Quitter, then the first peg box, come next.
   wine_keys Tab Tab 2 shift+Tab Return
   wait "$game" || status=$?
@@ -29,8 +30,8 @@ play() {
 }
 
 on_display() {
-  local zip=$1 recorder=$2 exe beside system32 record
-  shift 2
+  local zip=$1 recorder=$2 poke=$3 exe beside system32 record
+  shift 3
   local wine=("$@")
   start_openbox
   exe=$(unpacked_game "$zip")

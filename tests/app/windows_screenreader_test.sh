@@ -6,10 +6,9 @@
 # prefix's system32, loaded by the game's process alone, which records every event the game
 # raises. After one look at the window from outside (tests/support/standins/uiapoke.cpp), as a screen
 # reader's first, the game is played by real keys as the Orca test plays it on Linux:
-# - each notification, in order and nothing else: its words, on the game's window, with the
-#   control it is news of as its activity, an outcome heard whole (ActionCompleted,
-#   ImportantAll) or a colour echo replaced by the next (Other, ImportantMostRecent); a control
-#   taking the focus again raises none;
+# - each notification, in order and nothing else: its words, on the control it is news of, an
+#   outcome heard whole (ImportantAll) or a colour echo after what is being said (All); a
+#   control taking the focus again raises none;
 # - what is read when a control takes the focus: its name, value, description and group; each
 #   message box, when its OK button takes the focus, with its text readable in its window.
 # Usage: windows_screenreader_test.sh ZIP RECORDER_DLL POKE_EXE WINE...
@@ -29,11 +28,18 @@ colours=("" "orange" "bleu ciel" "vert bleuté" "jaune" "bleu" "vermillon" "pour
 # The record's lines of one kind (notify, focus …), without the kind.
 recorded() { sed -n "s/^$1$tab//p" "$record" 2>/dev/null; }
 
-# news ACTIVITY outcome|echo PATTERN: a notification the next step must raise.
+# news CONTROL outcome|echo PATTERN: a notification the next step must raise, on the control
+# it is news of (Pion1 … Pion6, Valid, NewPlay, or a message box as it opens), as Qt raises an
+# announcement: of the kind
+# Other with no activity, an outcome heard whole (ImportantAll), a colour echo after what is
+# being said (All).
+declare -A read_as=([Valid]="Validation${tab}button" [NewPlay]="Nouvelle partie${tab}button"
+  [message]="devinor${tab}window")
+for k in 1 2 3 4 5 6; do read_as[Pion$k]="Pion $k${tab}spinner"; done
 news() {
-  local kind=2 processing=0
-  if [[ $2 == echo ]]; then kind=4 processing=1; fi
-  expected+=("Devinor${tab}window${tab}kind=$kind${tab}processing=$processing${tab}activity=$1$tab$3")
+  local processing=0
+  if [[ $2 == echo ]]; then processing=2; fi
+  expected+=("${read_as[$1]}${tab}kind=4${tab}processing=$processing${tab}activity=$tab$3")
 }
 
 # The notifications recorded match those expected, one for one, and none more.
@@ -167,6 +173,7 @@ on_display() {
   news NewPlay outcome "Lignes de la partie effacées, nouveau code tiré\."
   step "Enter again" Return
 
+  news message outcome "Il fallait trouver: ([1-7]  ){6}"
   step "Tab to Abandon, Enter" Tab Return
   dialog "Il fallait trouver: ([1-7]  ){6}"
   [[ $dialog_texts =~ Il\ fallait\ trouver:\ (([1-7]  ){6}) ]]
@@ -183,6 +190,7 @@ on_display() {
     step "Enter: attempt $i" Return
   done
   news Valid outcome "$(line 14 "${wrong[*]}")"
+  news message outcome "Il fallait trouver: ${code// /  }  "
   step "Enter: the fourteenth attempt" Return
   dialog "Il fallait trouver: ${code// /  }"
   news Valid outcome "$(line 14 "${wrong[*]}") Code montré ; la partie continue avec le même code\."
@@ -191,6 +199,7 @@ on_display() {
   # shellcheck disable=SC2086 # the code's pegs, one word each
   propose $code
   news Valid outcome "$(line 15 "$code" 6 0)"
+  news message outcome "Bravo!!"
   step "Enter: the winning attempt" Return
   dialog "Bravo!!"
   news Valid outcome "$(line 15 "$code" 6 0) Bravo!! Nouvelle partie : un nouveau code est tiré\."
