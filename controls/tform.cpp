@@ -19,15 +19,21 @@
 namespace devinor::controls {
 
 namespace {
-QFont FontOf(const QString &family, QFont::StyleHint style, int pixelHeight)
+// A face drawn from outlines alone, in the first of families there is: a bitmap face comes in
+// a few heights only, and would not take the one the resolution asks.
+QFont FontOf(const QStringList &families, QFont::StyleHint style, int pixelHeight)
 {
-    QFont font(family);
-    font.setStyleHint(style);
+    QFont font;
+    font.setFamilies(families);
+    font.setStyleHint(style, QFont::ForceOutline);
     font.setPixelSize(std::max(1, pixelHeight));
     return font;
 }
 
-const QString WindowFontFamily = QStringLiteral("MS Sans Serif");
+// The window's face. Windows' own "MS Sans Serif" is a bitmap face, which Qt finds from Qt 6.8
+// on: its outline twin (Windows 2000 on) stands next in line.
+const QStringList WindowFontFamilies = {QStringLiteral("MS Sans Serif"),
+                                        QStringLiteral("Microsoft Sans Serif")};
 
 // How many echoes of the size before the fit are undone before the window manager's size is
 // taken as its last word: more than one window manager has ever been seen to send.
@@ -45,7 +51,7 @@ TForm::TForm(int ppi)
     scale.pixelsPerInch = ppi > 0 ? ppi : qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
     scale.devicePixelRatio = QGuiApplication::primaryScreen()->devicePixelRatio();
     const QFont actual =
-        FontOf(WindowFontFamily, QFont::SansSerif, DesignScale::WindowFontHeight(scale.pixelsPerInch));
+        FontOf(WindowFontFamilies, QFont::SansSerif, DesignScale::WindowFontHeight(scale.pixelsPerInch));
     scale.textHeight = QFontMetrics(actual).height();
     if (scale.pixelsPerInch == DesignScale::DesignPixelsPerInch) {
         scale.designTextHeight = scale.textHeight;
@@ -80,7 +86,7 @@ void TForm::Place(QWidget *control, int left, int top, int width, int height)
 
 QFont TForm::DesignFont(const QString &family, QFont::StyleHint style, int designHeight) const
 {
-    return FontOf(family, style, scale.Scaled(designHeight));
+    return FontOf({family}, style, scale.Scaled(designHeight));
 }
 
 void TForm::SetBounds(int left, int top, int width, int height)
