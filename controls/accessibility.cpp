@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include "controls/accessibility.h"
 
-#include "controls/tspineditaccessible.h"
-
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QWidget>
@@ -17,8 +15,6 @@ QAccessibleInterface *ControlAccessible(const QString &className, QObject *objec
 {
     if (className == u"devinor::controls::TForm")
         return new QAccessibleWidget(qobject_cast<QWidget *>(object), QAccessible::Window);
-    if (className == u"devinor::controls::TSpinEdit")
-        return TSpinEditAccessible::Create(className, object);
     return nullptr;
 }
 } // namespace

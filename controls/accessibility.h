@@ -5,8 +5,7 @@
 namespace devinor::controls {
 
 // What screen readers need of these controls beyond Qt's own bridge, done once per program by
-// the first form: a form reads as a window (AT-SPI's frame) named by its caption, and a spin
-// edit as a spin box whose value, bounds and text they can read and change.
+// the first form: a form reads as a window (AT-SPI's frame) named by its caption.
 void SetUpAccessibility();
 
 } // namespace devinor::controls

@@ -2,55 +2,88 @@
 // SPDX-License-Identifier: MIT
 #include "controls/tspinedit.h"
 
-#include "controls/arrowbutton.h"
 #include "controls/beep.h"
 #include "controls/keys.h"
 #include "controls/wholenumber.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QLocale>
+#include <QProxyStyle>
 
 #include <algorithm>
 #include <limits>
 
 namespace devinor::controls {
 
-TSpinEdit::TSpinEdit(QWidget *parent)
-    : QLineEdit(parent)
-    , up(new ArrowButton(Qt::UpArrow, this))
-    , down(new ArrowButton(Qt::DownArrow, this))
+namespace {
+// The application's style with the arrows' repeat the box has always had: a held arrow steps
+// again after 400 ms, then every 100 ms (Qt's common style waits 500 ms, then 150 ms).
+class RepeatTiming : public QProxyStyle
 {
-    // Screen readers hear the value change whichever way the text changed; then the change
-    // is told with its reason.
-    connect(this, &QLineEdit::textChanged, this, [this] {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *data) const override
+    {
+        switch (hint) {
+        case SH_SpinBox_ClickAutoRepeatThreshold:
+            return 400;
+        case SH_SpinBox_ClickAutoRepeatRate:
+            return 100;
+        default:
+            return QProxyStyle::styleHint(hint, option, widget, data);
+        }
+    }
+};
+} // namespace
+
+TSpinEdit::TSpinEdit(QWidget *parent)
+    : QAbstractSpinBox(parent)
+{
+    FollowApplicationStyle();
+    // Text dragged onto the box is taken as a paste is.
+    lineEdit()->setAcceptDrops(true);
+    // Screen readers hear the value change whichever way the text changed; then the change is
+    // told with its reason. The arrows are redrawn, enabled as stepping would change the text.
+    connect(lineEdit(), &QLineEdit::textChanged, this, [this] {
         if (QAccessible::isActive()) {
             QAccessibleValueChangeEvent event(this, Value());
             QAccessible::updateAccessibility(&event);
         }
+        update();
         emit Changed(changing);
     });
+}
 
-    // Pressing an arrow moves the focus into the field first, then steps.
-    const auto stepFrom = [this](ArrowButton *button, int delta) {
-        connect(button, &ArrowButton::Stepped, this, [this, delta] {
-            if (!hasFocus())
-                setFocus(Qt::MouseFocusReason);
-            StepBy(delta);
-        });
-    };
-    stepFrom(up, +1);
-    stepFrom(down, -1);
+void TSpinEdit::FollowApplicationStyle()
+{
+    // A style of the box's own, made afresh whenever the desktop's palette changes: a style
+    // reads the light or dark scheme as it is made (Qt's windows11 style among them).
+    QStyle *previous = style() == QApplication::style() ? nullptr : style();
+    auto *own = new RepeatTiming(QApplication::style()->name());
+    own->setParent(this);
+    setStyle(own);
+    delete previous;
+}
+
+QString TSpinEdit::Text() const
+{
+    return lineEdit()->text();
 }
 
 std::int32_t TSpinEdit::Value() const
 {
-    return ParseWholeNumber(text()).value_or(minValue);
+    return ParseWholeNumber(Text()).value_or(minValue);
 }
 
 void TSpinEdit::SetValue(std::int64_t v)
 {
-    setText(TextOf(v));
+    lineEdit()->setText(TextOf(v));
 }
 
 QString TSpinEdit::TextOf(std::int64_t v) const
@@ -65,7 +98,7 @@ void TSpinEdit::SetText(const QString &text, TextChange why)
 {
     const TextChange outer = changing;
     changing = why;
-    setText(text);
+    lineEdit()->setText(text);
     changing = outer;
 }
 
@@ -73,6 +106,7 @@ void TSpinEdit::SetRange(std::int32_t lo, std::int32_t hi)
 {
     minValue = lo;
     maxValue = hi;
+    update();
 }
 
 void TSpinEdit::SetTint(const QColor &background, const QColor &text)
@@ -87,15 +121,22 @@ void TSpinEdit::SetTint(const QColor &background, const QColor &text)
     setPalette(tinted);
 }
 
-void TSpinEdit::SetArrowNames(const QString &upName, const QString &downName)
+void TSpinEdit::stepBy(int steps)
 {
-    up->setAccessibleName(upName);
-    down->setAccessibleName(downName);
+    SetText(TextOf(std::int64_t{Value()} + steps), TextChange::Stepped);
+    if (style()->styleHint(QStyle::SH_SpinBox_SelectOnStep, nullptr, this))
+        selectAll();
 }
 
-void TSpinEdit::StepBy(int delta)
+QAbstractSpinBox::StepEnabled TSpinEdit::stepEnabled() const
 {
-    SetText(TextOf(std::int64_t{Value()} + delta), TextChange::Stepped);
+    // An arrow is enabled where stepping changes the text: not past a bound it stands at.
+    StepEnabled enabled = StepNone;
+    if (TextOf(std::int64_t{Value()} + 1) != Text())
+        enabled |= StepUpEnabled;
+    if (TextOf(std::int64_t{Value()} - 1) != Text())
+        enabled |= StepDownEnabled;
+    return enabled;
 }
 
 bool TSpinEdit::Typeable(const QString &text) const
@@ -106,67 +147,48 @@ bool TSpinEdit::Typeable(const QString &text) const
                        [decimalPoint](QChar c) { return AcceptsTypedCharacter(c, decimalPoint); });
 }
 
-void TSpinEdit::keyPressEvent(QKeyEvent *event)
+bool TSpinEdit::event(QEvent *event)
 {
-    switch (event->key()) {
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-        StepBy(event->key() == Qt::Key_Up ? +1 : -1);
-        event->accept();
-        return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        Beep();
-        event->accept();
-        emit KeyRefused(event->key());
-        return;
-    default:
-        break;
+    if (event->type() == QEvent::ApplicationPaletteChange)
+        FollowApplicationStyle();
+    // Composed text is typing too, held to the same characters.
+    if (event->type() == QEvent::InputMethod) {
+        const auto *composed = static_cast<QInputMethodEvent *>(event);
+        if (!Typeable(composed->commitString())) {
+            Beep();
+            QInputMethodEvent withoutCommit(composed->preeditString(), composed->attributes());
+            QCoreApplication::sendEvent(lineEdit(), &withoutCommit);
+            emit KeyRefused(0);
+            return true;
+        }
     }
-    if (!Typeable(TypedText(*event))) {
-        Beep();
-        event->accept();
-        emit KeyRefused(event->key());
-        return;
-    }
-    QLineEdit::keyPressEvent(event);
+    return QAbstractSpinBox::event(event);
 }
 
-void TSpinEdit::inputMethodEvent(QInputMethodEvent *event)
+void TSpinEdit::keyPressEvent(QKeyEvent *event)
 {
-    // Composed text is typing too, held to the same characters.
-    if (!Typeable(event->commitString())) {
+    const bool steps = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down ||
+                       event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown;
+    if (!steps && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+                   !Typeable(TypedText(*event)))) {
         Beep();
-        QInputMethodEvent withoutCommit(event->preeditString(), event->attributes());
-        QLineEdit::inputMethodEvent(&withoutCommit);
-        emit KeyRefused(0);
+        event->accept();
+        emit KeyRefused(event->key());
         return;
     }
-    QLineEdit::inputMethodEvent(event);
+    QAbstractSpinBox::keyPressEvent(event);
 }
 
 void TSpinEdit::focusOutEvent(QFocusEvent *event)
 {
-    // Only a move to another control confines the text: the field's own context menu, or
-    // another window taking the keyboard, leaves the focus with the field.
+    // Only a move to another control confines the text: the box's own context menu, or
+    // another window taking the keyboard, leaves the focus with the box.
     const bool leftForAnotherControl =
         event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason;
-    if (const QString after = TextAfterLeaving(text(), minValue, maxValue);
-        leftForAnotherControl && after != text())
+    if (const QString after = TextAfterLeaving(Text(), minValue, maxValue);
+        leftForAnotherControl && after != Text())
         SetText(after, TextChange::Corrected);
-    QLineEdit::focusOutEvent(event);
-}
-
-void TSpinEdit::resizeEvent(QResizeEvent *event)
-{
-    QLineEdit::resizeEvent(event);
-    // The arrows stand stacked inside the field's right edge; the text stops short of them.
-    const int buttonWidth = std::max(11, height() * 3 / 5);
-    const int frame = 2;
-    const int inner = height() - 2 * frame;
-    up->setGeometry(width() - frame - buttonWidth, frame, buttonWidth, inner / 2);
-    down->setGeometry(width() - frame - buttonWidth, frame + inner / 2, buttonWidth, inner - inner / 2);
-    setTextMargins(0, 0, buttonWidth, 0);
+    QAbstractSpinBox::focusOutEvent(event);
 }
 
 } // namespace devinor::controls

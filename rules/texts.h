@@ -31,9 +31,6 @@ inline constexpr std::string_view NouvellePartie = "Nouvelle partie";
 inline constexpr std::string_view NouvellePartieDescription = "Effacer cette partie et tirer un nouveau code";
 inline constexpr std::string_view Abandon = "Abandon";
 inline constexpr std::string_view AbandonDescription = "Montrer le code caché";
-// A peg box's arrow buttons.
-inline constexpr std::string_view StepUp = "Augmenter";
-inline constexpr std::string_view StepDown = "Diminuer";
 
 // The colour of peg 1 to 7, and what screen readers hear of a peg box's colour (%1, its name),
 // or of a box whose text names none.

@@ -63,7 +63,7 @@ QString PegColourDescription(QStringView text)
 
 void ShowPegColour(controls::TSpinEdit *pion)
 {
-    const auto colour = PegColourOf(pion->text());
+    const auto colour = PegColourOf(pion->Text());
     pion->SetTint(colour ? colour->background : QColor(), colour ? colour->text : QColor());
 }
 

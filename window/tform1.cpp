@@ -66,8 +66,7 @@ TForm1::TForm1(rules::CodeSource &codes, int pixelsPerInch)
 
     for (int k = 1; k <= rules::GamePegs; ++k) {
         TSpinEdit *pion = Pion(k);
-        pion->SetArrowNames(DesignText(texts::StepUp), DesignText(texts::StepDown));
-        voice->Describe(pion, [pion] { return PegColourDescription(pion->text()); }, Voice::Restore::OnFocus);
+        voice->Describe(pion, [pion] { return PegColourDescription(pion->Text()); }, Voice::Restore::OnFocus);
         // The colour is said after every change, save a correction on leaving, which is said
         // whole.
         connect(pion, &TSpinEdit::Changed, this, [this, pion, k](TSpinEdit::TextChange why) {
@@ -77,14 +76,14 @@ TForm1::TForm1(rules::CodeSource &codes, int pixelsPerInch)
             else
                 voice->Say(pion, DesignText(texts::news::Corrected)
                                      .arg(k)
-                                     .arg(pion->text(), PegColourDescription(pion->text())));
+                                     .arg(pion->Text(), PegColourDescription(pion->Text())));
         });
         connect(pion, &TSpinEdit::KeyRefused, this, [this, pion](int key) {
             const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
             voice->Say(pion, DesignText(enter ? texts::news::RefusedEnter : texts::news::RefusedKey));
         });
-        pion->setText(QStringLiteral("1"));
         pion->SetRange(1, 1);
+        pion->SetValue(1);
     }
     Result->setFont(DesignFont(QStringLiteral("Courier New"), QFont::TypeWriter, 13));
     Result->SetText(QStringLiteral("\n"));

@@ -79,8 +79,6 @@ def main():
             fail("Pion %d described as %r" % (k, box.get_description()))
     for caption in ("Validation", "Abandon", "Nouvelle partie", "Quitter"):
         wait_for(caption, lambda: named(app, Atspi.Role.PUSH_BUTTON, caption))
-    for arrow in ("Augmenter", "Diminuer"):
-        wait_for(arrow, lambda: named(app, Atspi.Role.PUSH_BUTTON, arrow))
     record = wait_for("the record", lambda: named(app, Atspi.Role.TEXT, "Historique des propositions"))
 
     second = named(app, Atspi.Role.SPIN_BUTTON, "Pion 2")

@@ -1,6 +1,5 @@
 // SPDX-FileCopyrightText: 2026 The Devinor developers
 // SPDX-License-Identifier: MIT
-#include "controls/arrowbutton.h"
 #include "controls/tspinedit.h"
 #include "support/typing.h"
 
@@ -9,8 +8,10 @@
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -28,8 +29,9 @@ protected:
         auto *layout = new QVBoxLayout(&window);
         layout->addWidget(box = new TSpinEdit);
         layout->addWidget(other = new QLineEdit);
+        edit = EditorOf(box);
         box->setLocale(QLocale::c());
-        box->setText(QStringLiteral("1"));
+        edit->setText(QStringLiteral("1"));
         box->SetRange(1, 7);
         window.show();
         window.activateWindow();
@@ -39,7 +41,7 @@ protected:
     // The box's text after the player enters it, selects its text and types keys.
     void TypeOver(const QString &keys)
     {
-        box->setText(QStringLiteral("1"));
+        edit->setText(QStringLiteral("1"));
         box->setFocus(Qt::TabFocusReason);
         box->selectAll();
         TypeText(box, keys);
@@ -49,6 +51,7 @@ protected:
 
     QWidget window;
     TSpinEdit *box = nullptr;
+    QLineEdit *edit = nullptr; // the box's line of text
     QLineEdit *other = nullptr;
 };
 
@@ -100,9 +103,9 @@ TEST_F(PegBox, FiltersEveryKeyThatTypesWhateverIsHeldAndLetsItsShortcutsThrough)
         {Qt::Key_Backspace, Qt::NoModifier, u"\b", u"", 0},
     };
     for (const ModifiedKey &k : cases) {
-        box->setText(QStringLiteral("3"));
+        edit->setText(QStringLiteral("3"));
         box->setFocus(Qt::OtherFocusReason);
-        box->end(false);
+        edit->end(false);
         QSignalSpy refused(box, &TSpinEdit::KeyRefused);
         QTest::sendKeyEvent(QTest::Press, box, k.key, QString::fromUtf16(k.keyText), k.modifiers);
         QTest::sendKeyEvent(QTest::Release, box, k.key, QString::fromUtf16(k.keyText), k.modifiers);
@@ -111,7 +114,7 @@ TEST_F(PegBox, FiltersEveryKeyThatTypesWhateverIsHeldAndLetsItsShortcutsThrough)
         EXPECT_EQ(refused.count(), k.beeps) << what;
     }
     // Undo takes back the paste, a shortcut as well.
-    box->setText(QStringLiteral("3"));
+    edit->setText(QStringLiteral("3"));
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(box->text(), QStringLiteral("3"));
@@ -120,11 +123,21 @@ TEST_F(PegBox, FiltersEveryKeyThatTypesWhateverIsHeldAndLetsItsShortcutsThrough)
 TEST_F(PegBox, KeepsItsTextWhileItsContextMenuOrAnotherWindowHasTheKeyboard)
 {
     TypeOver(QStringLiteral("9"));
+    // The menu runs until closed: it is looked at, and closed, from the event loop it runs.
+    QString textWithMenuOpen;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget *menu = QApplication::activePopupWidget()) {
+            closer.stop();
+            textWithMenuOpen = box->text();
+            menu->close();
+        }
+    });
+    closer.start(10);
     QContextMenuEvent menuRequest(QContextMenuEvent::Mouse, QPoint(5, 5), box->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(box, &menuRequest);
-    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
-    EXPECT_EQ(box->text(), QStringLiteral("9"));
-    QApplication::activePopupWidget()->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.isActive(); }));
+    EXPECT_EQ(textWithMenuOpen, QStringLiteral("9"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return box->hasFocus(); }));
     EXPECT_EQ(box->text(), QStringLiteral("9"));
 
@@ -158,7 +171,7 @@ TEST_F(PegBox, RefusesReturnWithABeepAndKeepsItsText)
     EXPECT_EQ(box->text(), QStringLiteral("5"));
 }
 
-TEST_F(PegBox, LetsPasteAndCutThroughUnfiltered)
+TEST_F(PegBox, LetsPasteCutAndDropThroughUnfiltered)
 {
     QApplication::clipboard()->setText(QStringLiteral("abc$"));
     TypeOver(QString());
@@ -170,15 +183,30 @@ TEST_F(PegBox, LetsPasteAndCutThroughUnfiltered)
     QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(box->text(), QString());
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("abc$"));
+
+    // A drop goes, as Qt delivers it, to the widget under the pointer that takes drops.
+    const QPoint middle = box->mapTo(&window, box->rect().center());
+    QWidget *target = window.childAt(middle);
+    while (target && !target->acceptDrops())
+        target = target->parentWidget();
+    ASSERT_NE(target, nullptr) << "the box takes no drop";
+    QMimeData dragged;
+    dragged.setText(QStringLiteral("x9"));
+    const QPoint at = target->mapFrom(&window, middle);
+    QDragEnterEvent enter(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDropEvent drop(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    EXPECT_EQ(box->text(), QStringLiteral("x9"));
 }
 
 TEST_F(PegBox, SelectsItsTextWhenEnteredWithTab)
 {
-    box->setText(QStringLiteral("+3"));
+    edit->setText(QStringLiteral("+3"));
     LeaveBox();
     QTest::keyClick(other, Qt::Key_Backtab, Qt::ShiftModifier);
     ASSERT_TRUE(box->hasFocus());
-    EXPECT_EQ(box->selectedText(), QStringLiteral("+3"));
+    EXPECT_EQ(edit->selectedText(), QStringLiteral("+3"));
 }
 
 struct Leaving
@@ -203,7 +231,7 @@ TEST_F(PegBox, ConfinesAWholeNumberToItsBoundsWhenLeftAndKeepsAnythingElse)
     for (const Leaving &c : cases) {
         box->SetRange(c.lo, c.hi);
         box->setFocus();
-        box->setText(QString::fromUtf16(c.text));
+        edit->setText(QString::fromUtf16(c.text));
         LeaveBox();
         EXPECT_EQ(box->text(), QString::fromUtf16(c.after)) << QString::fromUtf16(c.text).toStdString();
         EXPECT_EQ(box->Value(), c.value) << QString::fromUtf16(c.text).toStdString();
@@ -212,14 +240,14 @@ TEST_F(PegBox, ConfinesAWholeNumberToItsBoundsWhenLeftAndKeepsAnythingElse)
 
 TEST_F(PegBox, ReadsWithoutChangingItsText)
 {
-    box->setText(QStringLiteral("9"));
+    edit->setText(QStringLiteral("9"));
     EXPECT_EQ(box->Value(), 9);
     EXPECT_EQ(box->text(), QStringLiteral("9"));
 }
 
 TEST_F(PegBox, ChangesOnlyItsBoundsWhenTheRangeIsSet)
 {
-    box->setText(QStringLiteral("12"));
+    edit->setText(QStringLiteral("12"));
     box->SetRange(1, 3);
     EXPECT_EQ(box->text(), QStringLiteral("12"));
     EXPECT_EQ(box->MinValue(), 1);
@@ -254,7 +282,7 @@ TEST_F(PegBox, StepsTheValueAsReadByOneWithinItsBounds)
     for (const Stepping &s : cases) {
         box->SetRange(s.lo, s.hi);
         box->setFocus();
-        box->setText(QString::fromUtf16(s.text));
+        edit->setText(QString::fromUtf16(s.text));
         QTest::keyClick(box, static_cast<Qt::Key>(s.key));
         EXPECT_EQ(box->text(), QString::fromUtf16(s.after))
             << QString::fromUtf16(s.text).toStdString() << (s.key == Qt::Key_Up ? " up" : " down");
@@ -263,38 +291,50 @@ TEST_F(PegBox, StepsTheValueAsReadByOneWithinItsBounds)
 
 TEST_F(PegBox, StepsByItsArrowButtonsAfterTakingTheFocus)
 {
-    box->setText(QStringLiteral("3"));
+    edit->setText(QStringLiteral("3"));
     LeaveBox();
-    QTest::mouseClick(box->UpButton(), Qt::LeftButton);
+    QTest::mouseClick(box, Qt::LeftButton, {}, ArrowOf(box, QStyle::SC_SpinBoxUp));
     EXPECT_TRUE(box->hasFocus());
     EXPECT_EQ(box->text(), QStringLiteral("4"));
-    QTest::mouseClick(box->DownButton(), Qt::LeftButton);
-    QTest::mouseClick(box->DownButton(), Qt::LeftButton);
+    QTest::mouseClick(box, Qt::LeftButton, {}, ArrowOf(box, QStyle::SC_SpinBoxDown));
+    QTest::mouseClick(box, Qt::LeftButton, {}, ArrowOf(box, QStyle::SC_SpinBoxDown));
     EXPECT_EQ(box->text(), QStringLiteral("2"));
-    EXPECT_FALSE(box->UpButton()->hasFocus());
 }
 
 TEST_F(PegBox, RepeatsAHeldArrowAfter400msThenEvery100ms)
 {
-    box->setText(QStringLiteral("1"));
+    edit->setText(QStringLiteral("1"));
     box->SetRange(1, 100);
     QElapsedTimer clock;
     std::vector<qint64> steps;
-    QObject::connect(box, &QLineEdit::textChanged, [&] { steps.push_back(clock.elapsed()); });
+    QObject::connect(box, &TSpinEdit::Changed, [&] { steps.push_back(clock.elapsed()); });
 
     clock.start();
-    QTest::mousePress(box->UpButton(), Qt::LeftButton);
+    QTest::mousePress(box, Qt::LeftButton, {}, ArrowOf(box, QStyle::SC_SpinBoxUp));
     ASSERT_TRUE(QTest::qWaitFor([&] { return steps.size() >= 4; }, 5000));
-    QTest::mouseRelease(box->UpButton(), Qt::LeftButton);
+    QTest::mouseRelease(box, Qt::LeftButton, {}, ArrowOf(box, QStyle::SC_SpinBoxUp));
     const std::size_t stepsAtRelease = steps.size();
     QTest::qWait(250); // two and a half repeat periods: long enough for a step that should not come
 
     EXPECT_EQ(steps.size(), stepsAtRelease) << "no step once released";
     EXPECT_LT(steps[0], 100) << "the press steps at once";
-    EXPECT_GE(steps[1] - steps[0], 400);
-    EXPECT_GE(steps[2] - steps[1], 100);
-    EXPECT_GE(steps[3] - steps[2], 100);
+    // Qt's coarse timers keep within 5% of their interval, either way.
+    EXPECT_GE(steps[1] - steps[0], 380);
+    EXPECT_GE(steps[3] - steps[1], 190);
     EXPECT_EQ(box->text(), QString::number(1 + steps.size()));
+
+    // The timing is the box's own under any style, and stays so when the desktop's palette
+    // changes (the box's style is then made afresh).
+    for (const bool paletteChanged : {false, true}) {
+        if (paletteChanged) {
+            QPalette changed = QApplication::palette();
+            changed.setColor(QPalette::Window, Qt::darkGray);
+            QApplication::setPalette(changed);
+        }
+        EXPECT_EQ(box->style()->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatThreshold, nullptr, box), 400);
+        EXPECT_EQ(box->style()->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatRate, nullptr, box), 100);
+    }
+    QApplication::setPalette(QPalette());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "controls/tmemo.h"
 #include "controls/tspinedit.h"
 #include "support/codes.h"
+#include "support/typing.h"
 
 #include <QGuiApplication>
 #include <QTest>
@@ -37,7 +38,7 @@ void MainWindowTest::Activate()
 void MainWindowTest::Propose(const devinor::rules::TCode &code)
 {
     for (int k = 1; k <= 6; ++k)
-        ui->Pion(k)->setText(QString::number(code[k]));
+        EditorOf(ui->Pion(k))->setText(QString::number(code[k]));
 }
 
 void MainWindowTest::Propose(std::string_view digits)

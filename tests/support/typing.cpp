@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "support/typing.h"
 
+#include <QAbstractSpinBox>
+#include <QLineEdit>
+#include <QStyleOptionSpinBox>
 #include <QTest>
 
 void TypeText(QWidget *widget, const QString &text)
@@ -18,4 +21,21 @@ void TypeText(QWidget *widget, const QString &text)
         QTest::sendKeyEvent(QTest::Press, widget, key, QString(c), Qt::NoModifier);
         QTest::sendKeyEvent(QTest::Release, widget, key, QString(c), Qt::NoModifier);
     }
+}
+
+QLineEdit *EditorOf(const QAbstractSpinBox *box)
+{
+    return box->findChild<QLineEdit *>();
+}
+
+QPoint ArrowOf(const QAbstractSpinBox *box, QStyle::SubControl arrow)
+{
+    QStyleOptionSpinBox option;
+    option.initFrom(box);
+    option.subControls = QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxEditField | QStyle::SC_SpinBoxUp |
+                         QStyle::SC_SpinBoxDown;
+    option.buttonSymbols = box->buttonSymbols();
+    option.frame = box->hasFrame();
+    option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+    return box->style()->subControlRect(QStyle::CC_SpinBox, &option, arrow, box).center();
 }

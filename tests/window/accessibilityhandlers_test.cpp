@@ -11,6 +11,7 @@
 #include "window/layout.h"
 #include "window/tform1.h"
 #include "support/form1view.h"
+#include "support/typing.h"
 
 #include <QAccessible>
 #include <QTest>
@@ -54,7 +55,7 @@ std::unique_ptr<TForm1> ShownWindow()
 void ChangeAPeg(TForm1 &form)
 {
     devinor::controls::TSpinEdit *peg = Form1View(form).Pion(1);
-    peg->setText(peg->text() == u"2" ? QStringLiteral("3") : QStringLiteral("2"));
+    EditorOf(peg)->setText(peg->text() == u"2" ? QStringLiteral("3") : QStringLiteral("2"));
     QCoreApplication::processEvents();
 }
 

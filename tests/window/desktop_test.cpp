@@ -11,6 +11,7 @@
 #include "window/layout.h"
 #include "window/tform1.h"
 #include "support/form1view.h"
+#include "support/typing.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -55,7 +56,7 @@ TEST(DesktopLanguage, GivesQtsOwnTextsInTheDesktopsLanguageAndKeepsTheGameFrench
     const QStringList expected{QStringLiteral("Annuler"),   QStringLiteral("Couper"),
                                QStringLiteral("Copier"),    QStringLiteral("Coller"),
                                QStringLiteral("Supprimer"), QStringLiteral("Tout sélectionner")};
-    for (QWidget *editor : {static_cast<QWidget *>(ui.Pion1), static_cast<QWidget *>(ui.Result)}) {
+    for (QWidget *editor : {static_cast<QWidget *>(EditorOf(ui.Pion1)), static_cast<QWidget *>(ui.Result)}) {
         const QStringList texts = MenuTexts(editor);
         for (const QString &text : expected)
             EXPECT_TRUE(texts.contains(text))
@@ -91,11 +92,11 @@ TEST(ScreenReaders, HearEachPegBoxAsANamedSpinBoxWithItsValueAndBounds)
         EXPECT_EQ(box->valueInterface()->currentValue().toInt(), 1);
         EXPECT_EQ(box->valueInterface()->minimumValue().toInt(), 1);
         EXPECT_EQ(box->valueInterface()->maximumValue().toInt(), 7);
-        EXPECT_TRUE(box->state().editable);
+        EXPECT_EQ(box->valueInterface()->minimumStepSize().toInt(), 1);
     }
 
     QAccessibleInterface *third = Accessible(ui.Pion3);
-    ui.Pion3->setText(QStringLiteral("+5"));
+    EditorOf(ui.Pion3)->setText(QStringLiteral("+5"));
     EXPECT_EQ(third->valueInterface()->currentValue().toInt(), 5);
     EXPECT_EQ(third->text(QAccessible::Value), QStringLiteral("+5"));
     EXPECT_EQ(third->textInterface()->text(0, third->textInterface()->characterCount()),
@@ -120,11 +121,11 @@ TEST(ScreenReaders, HearEachPegBoxAsANamedSpinBoxWithItsValueAndBounds)
         {"replace at 1", [](auto *e) { e->replaceText(1, 2, QStringLiteral("45")); }, "145"},
     };
     for (const Edit &e : edits) {
-        ui.Pion3->setText(QStringLiteral("17"));
+        EditorOf(ui.Pion3)->setText(QStringLiteral("17"));
         e.edit(third->editableTextInterface());
         EXPECT_EQ(ui.Pion3->text().toStdString(), e.after) << e.what;
     }
-    ui.Pion3->setText(QStringLiteral("x"));
+    EditorOf(ui.Pion3)->setText(QStringLiteral("x"));
     EXPECT_EQ(third->text(QAccessible::Description), QStringLiteral("Aucune couleur"));
 }
 
@@ -185,9 +186,9 @@ TEST(ColourCues, FollowThePegBoxValueAsItChanges)
     QTest::keyClick(ui.Pion1, Qt::Key_Up);
     EXPECT_EQ(ui.Pion1->palette().color(QPalette::Base), PegColourOf(u"2")->background);
     EXPECT_EQ(ui.Pion1->palette().color(QPalette::Text), PegColourOf(u"2")->text);
-    ui.Pion1->setText(QString());
+    EditorOf(ui.Pion1)->setText(QString());
     EXPECT_EQ(ui.Pion1->palette().color(QPalette::Base), plain);
-    ui.Pion1->setText(QStringLiteral("9"));
+    EditorOf(ui.Pion1)->setText(QStringLiteral("9"));
     EXPECT_EQ(ui.Pion1->palette().color(QPalette::Base), plain);
 }
 
@@ -208,7 +209,7 @@ TEST(DarkPalette, DarkensTheWindowTheRecordTheBoxesAndTheMessage)
     TForm1 form(codes);
     const Form1View ui(form);
         form.show();
-        ui.Pion2->setText(QStringLiteral("abc"));
+        EditorOf(ui.Pion2)->setText(QStringLiteral("abc"));
         EXPECT_EQ(form.Client()->palette().color(form.Client()->backgroundRole()),
                   dark.color(QPalette::Button));
         EXPECT_EQ(ui.Result->palette().color(QPalette::Base), dark.color(QPalette::Base));

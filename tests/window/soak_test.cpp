@@ -146,10 +146,10 @@ TEST_F(Soak, KeepsOrConfinesEveryHostilePasteAndReadsItAsItStands)
         ui->Pion4->selectAll();
         QApplication::clipboard()->setText(p.pasted);
         QTest::keyClick(ui->Pion4, Qt::Key_V, Qt::ControlModifier);
-        ASSERT_EQ(ui->Pion4->text(), p.pasted)
+        ASSERT_EQ(ui->Pion4->Text(), p.pasted)
             << "paste passes no filter: " << p.pasted.left(20).toStdString();
         ui->Valid->setFocus(Qt::TabFocusReason);
-        EXPECT_EQ(ui->Pion4->text(), p.kept) << p.pasted.left(20).toStdString();
+        EXPECT_EQ(ui->Pion4->Text(), p.kept) << p.pasted.left(20).toStdString();
         EXPECT_EQ(ui->Pion4->Value(), p.read) << p.pasted.left(20).toStdString();
     }
 }

@@ -85,16 +85,16 @@ TEST_F(OnX, TakesTheKeyboardBackWhenAMessageCloses)
     }
     ASSERT_TRUE(QTest::qWaitFor([&] { return form->isActiveWindow(); }, 5000))
         << "the window is not active after the message";
-    ui->Pion1->setText(QStringLiteral("25"));
-    ui->Pion2->setText(QStringLiteral("36"));
+    EditorOf(ui->Pion1)->setText(QStringLiteral("25"));
+    EditorOf(ui->Pion2)->setText(QStringLiteral("36"));
     QTest::keyClick(ui->Aband, Qt::Key_Backtab, Qt::ShiftModifier); // to NewPlay
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     ASSERT_EQ(QApplication::focusWidget(), ui->Pion6);
-    EXPECT_EQ(ui->Pion6->selectedText(), ui->Pion6->text());
+    EXPECT_EQ(EditorOf(ui->Pion6)->selectedText(), ui->Pion6->text());
     ui->Pion1->setFocus(Qt::TabFocusReason);
     QTest::keyClick(ui->Pion1, Qt::Key_Tab);
     EXPECT_EQ(ui->Pion1->text(), QStringLiteral("7"));
-    EXPECT_EQ(ui->Pion2->selectedText(), QStringLiteral("36"));
+    EXPECT_EQ(EditorOf(ui->Pion2)->selectedText(), QStringLiteral("36"));
 }
 
 TEST_F(OnX, HoldsTheRecordsLimitOnAMiddleClickPaste)
