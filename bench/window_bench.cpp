@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTimer>
 
@@ -72,6 +73,14 @@ struct FilledWindow
     TMemo *record;
 };
 
+// Takes back the line a turn added, and the break after it.
+void RemoveLastLine(TMemo &record)
+{
+    QTextCursor cursor(record.document()->lastBlock().previous());
+    cursor.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+}
+
 // The turn itself: what the click's handler does, the append to the record included.
 void BM_AttemptTurn(benchmark::State &state)
 {
@@ -81,10 +90,10 @@ void BM_AttemptTurn(benchmark::State &state)
         window.valid->click();
         state.PauseTiming();
         QApplication::processEvents();
-        record->DeleteLine(record->LineCount() - 1); // back to the same size
+        RemoveLastLine(*record); // back to the same size
         state.ResumeTiming();
     }
-    state.counters["lines"] = static_cast<double>(record->LineCount());
+    state.counters["lines"] = static_cast<double>(record->document()->blockCount() - 1);
 }
 BENCHMARK(BM_AttemptTurn)->Arg(10)->Arg(30)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
@@ -98,7 +107,7 @@ void BM_AttemptTurnWithRepaint(benchmark::State &state)
         window.valid->click();
         QApplication::processEvents();
         state.PauseTiming();
-        record->DeleteLine(record->LineCount() - 1);
+        RemoveLastLine(*record);
         QApplication::processEvents();
         state.ResumeTiming();
     }

@@ -116,19 +116,6 @@ int TMemo::Length() const
     return doc->characterCount() - 1 + doc->blockCount() - 1;
 }
 
-int TMemo::LineCount() const
-{
-    const QTextDocument *doc = document();
-    return doc->blockCount() - (doc->lastBlock().length() == 1 ? 1 : 0);
-}
-
-QString TMemo::Line(int k) const
-{
-    if (k < 0 || k >= LineCount())
-        return {};
-    return document()->findBlockByNumber(k).text();
-}
-
 void TMemo::AddLine(const QString &text)
 {
     QTextDocument *doc = document();
@@ -150,13 +137,6 @@ void TMemo::AddLine(const QString &text)
             lineBlock = lineBlock.previous();
     }
     lineBlock.setUserState(lineMark);
-}
-
-void TMemo::DeleteLine(int k)
-{
-    if (k < 0 || k >= LineCount())
-        return;
-    DeleteBlock(document()->findBlockByNumber(k));
 }
 
 void TMemo::DeleteBlock(const QTextBlock &block)

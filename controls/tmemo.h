@@ -33,15 +33,10 @@ public:
     // The text's length with line breaks counted as two.
     int Length() const;
 
-    int LineCount() const;
-    QString Line(int k) const;
     // Adds text as a new line after all others: in place of an empty last line, followed by a
     // line break; or after a line break when the last line holds text. What does not fit
     // within the maximum length is cut off. The box then scrolls to show it.
     void AddLine(const QString &text);
-    // Removes line k with its line break (the last line, when no break follows it, loses only
-    // its text); nothing happens when there is no line k.
-    void DeleteLine(int k);
 
     // Lines added by AddLine carry the mark in force when they were added; lines typed, pasted
     // or dropped carry none. A line keeps its mark while it is edited; the mark lives in the
@@ -50,7 +45,8 @@ public:
     int LineMark() const { return lineMark; }
     // The mark that lines added from now on carry, a positive number, or Unmarked.
     void SetLineMark(int mark) { lineMark = mark; }
-    // Removes every line that carries mark, each as DeleteLine does, wherever it stands.
+    // Removes every line that carries mark, wherever it stands, each with its line break (the
+    // last line, when no break follows it, loses only its text), in one edit.
     void DeleteLinesMarked(int mark);
 
 signals:

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "controls/tmemo.h"
 #include "support/typing.h"
+#include "support/recordlines.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -11,6 +12,9 @@
 #include <QTextBlock>
 
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 #include <functional>
 #include <string>
@@ -198,9 +202,9 @@ TEST_F(Record, AppendsAfterThePlayersTextOnANewLine)
     memo.AddLine(QStringLiteral("A"));
     memo.AddLine(QStringLiteral("B"));
     EXPECT_EQ(memo.toPlainText(), QStringLiteral("\nmon essai\nA\nB"));
-    EXPECT_EQ(memo.LineCount(), 4);
-    EXPECT_EQ(memo.Line(3), QStringLiteral("B"));
-    EXPECT_EQ(memo.Line(4), QString());
+    EXPECT_EQ(LineCount(memo), 4);
+    EXPECT_EQ(Line(memo, 3), QStringLiteral("B"));
+    EXPECT_EQ(Line(memo, 4), QString());
 }
 
 TEST_F(Record, StartsEveryBreakAsANewLineWithShiftToo)
@@ -210,40 +214,47 @@ TEST_F(Record, StartsEveryBreakAsANewLineWithShiftToo)
     TypeText(&memo, QStringLiteral("a"));
     QTest::keyClick(&memo, Qt::Key_Return, Qt::ShiftModifier);
     TypeText(&memo, QStringLiteral("b"));
-    EXPECT_EQ(memo.LineCount(), 3);
-    EXPECT_EQ(memo.Line(2), QStringLiteral("b"));
+    EXPECT_EQ(LineCount(memo), 3);
+    EXPECT_EQ(Line(memo, 2), QStringLiteral("b"));
 }
 
 TEST_F(Record, CountsAWrappedLineOnce)
 {
     memo.SetMaxLength(1000);
     memo.AddLine(QString(300, u'x'));
-    EXPECT_EQ(memo.LineCount(), 2);
-    EXPECT_EQ(memo.Line(1).size(), 300);
+    EXPECT_EQ(LineCount(memo), 2);
+    EXPECT_EQ(Line(memo, 1).size(), 300);
 }
 
 struct Deletion
 {
-    const char *before;
-    int line;
+    const char *start;                              // the text set first, unmarked
+    std::vector<std::pair<int, const char *>> adds; // then lines added, each with its mark
+    int deleted;                                    // the mark whose lines go
     const char *after;
 };
 
-TEST_F(Record, DeletesALineWithItsBreak)
+TEST_F(Record, DeletesTheLinesOfAMarkEachWithItsBreakWhereverTheyStand)
 {
     const Deletion cases[] = {
-        {"\nA\nB\n", 2, "\nA\n"},
-        {"\nA\nB\n", 1, "\nB\n"},
-        {"\nA\nB", 2, "\nA\n"},
-        {"\nA\nB\n", 3, "\nA\nB\n"},
-        {"\nA\nB\n", -1, "\nA\nB\n"},
-        {"\nA\n", 0, "A\n"},
-        {"", 0, ""},
+        {"\n", {{1, "A"}, {2, "B"}}, 2, "\nA\n"},
+        {"\n", {{1, "A"}, {2, "B"}}, 1, "\nB\n"},
+        {"\n", {{1, "A"}, {2, "B"}, {1, "C"}}, 1, "\nB\n"},
+        {"\nA", {{2, "B"}}, 2, "\nA\n"}, // the last line, no break after it: only its text
+        {"\n", {{1, "A"}, {2, "B"}}, 3, "\nA\nB\n"},
+        {"", {{1, ""}, {2, "A"}}, 1, "A\n"},
+        {"\nnote\n", {{1, "A"}}, TMemo::Unmarked, "\nnote\nA\n"},
+        {"", {}, 1, ""},
     };
     for (const Deletion &d : cases) {
-        memo.SetText(QString::fromUtf8(d.before));
-        memo.DeleteLine(d.line);
-        EXPECT_EQ(memo.toPlainText(), QString::fromUtf8(d.after)) << d.before << " line " << d.line;
+        memo.SetMaxLength(0);
+        memo.SetText(QString::fromUtf8(d.start));
+        for (const auto &[mark, line] : d.adds) {
+            memo.SetLineMark(mark);
+            memo.AddLine(QString::fromUtf8(line));
+        }
+        memo.DeleteLinesMarked(d.deleted);
+        EXPECT_EQ(memo.toPlainText(), QString::fromUtf8(d.after)) << d.start << " mark " << d.deleted;
     }
 }
 

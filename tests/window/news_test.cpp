@@ -9,6 +9,7 @@
 #include "support/heardnews.h"
 #include "support/mainwindow.h"
 #include "support/modalcloser.h"
+#include "support/recordlines.h"
 #include "window/layout.h"
 #include "window/pegcolours.h"
 #include "window/tform1.h"
@@ -73,7 +74,7 @@ TEST_F(ScreenReaders, HearTheGamesLinesRemovedAsOneChangeOfTheRecord)
     ui->Result->moveCursor(QTextCursor::End);
     ui->Result->insertPlainText(QStringLiteral("note"));
     Click(ui->Valid);
-    ASSERT_EQ(ui->Result->LineCount(), 7);
+    ASSERT_EQ(LineCount(*ui->Result), 7);
     news->Clear();
     Click(ui->NewPlay);
     ASSERT_EQ(ui->Result->toPlainText(), QStringLiteral("\nnote\n"));

@@ -9,6 +9,7 @@
 #include "support/mainwindow.h"
 #include "support/modalcloser.h"
 #include "support/typing.h"
+#include "support/recordlines.h"
 #include "window/tform1.h"
 
 #include <QApplication>
@@ -47,10 +48,10 @@ TEST_F(Soak, KeepsEveryLineOfTenThousandAttemptsAndShowsTheCodeOnceAtFourteen)
     ASSERT_EQ(closer.seen.size(), 1u);
     EXPECT_EQ(closer.seen[0].text, QStringLiteral("Il fallait trouver: 2  2  2  2  2  2  "));
     EXPECT_EQ(form->Play().TryCount(), 10'000u);
-    ASSERT_EQ(ui->Result->LineCount(), 10'001);
-    EXPECT_EQ(ui->Result->Line(0), QString());
+    ASSERT_EQ(LineCount(*ui->Result), 10'001);
+    EXPECT_EQ(Line(*ui->Result, 0), QString());
     for (int k = 1; k <= 10'000; ++k)
-        ASSERT_EQ(ui->Result->Line(k), WrongLine(static_cast<std::uint32_t>(k))) << "line " << k;
+        ASSERT_EQ(Line(*ui->Result, k), WrongLine(static_cast<std::uint32_t>(k))) << "line " << k;
     EXPECT_EQ(ui->Result->MaxLength(), 1 + 10'000 * 100);
 }
 
@@ -62,7 +63,7 @@ TEST_F(Soak, RemovesExactlyTheCurrentGamesLinesOverAThousandNewGames)
         const int attempts = game % 5;
         for (int a = 0; a < attempts; ++a)
             Click(ui->Valid);
-        ASSERT_EQ(ui->Result->LineCount(), 1 + attempts);
+        ASSERT_EQ(LineCount(*ui->Result), 1 + attempts);
         Click(ui->NewPlay);
         ASSERT_EQ(ui->Result->toPlainText(), QStringLiteral("\n")) << "game " << game;
     }
@@ -93,9 +94,9 @@ TEST_F(Soak, KeepsEveryWonGameOverAHundredWinsInARow)
     }
     EXPECT_EQ(closer.seen.size(), 100u);
     Click(ui->NewPlay); // a new game right after a win removes nothing
-    ASSERT_EQ(ui->Result->LineCount(), expected.size());
+    ASSERT_EQ(LineCount(*ui->Result), expected.size());
     for (int k = 0; k < expected.size(); ++k)
-        ASSERT_EQ(ui->Result->Line(k), expected[k]) << "line " << k;
+        ASSERT_EQ(Line(*ui->Result, k), expected[k]) << "line " << k;
 }
 
 struct Paste
@@ -172,7 +173,7 @@ TEST_F(Soak, StopsAMegabytePastedIntoTheRecordAtItsMaximumLength)
     QApplication::clipboard()->setText(QString(1 << 20, u'x') + QStringLiteral("\r\n").repeated(1000));
     QTest::keyClick(ui->Result, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(ui->Result->Length(), ui->Result->MaxLength());
-    EXPECT_EQ(ui->Result->Line(2), QString(49, u'x'));
+    EXPECT_EQ(Line(*ui->Result, 2), QString(49, u'x'));
 }
 
 TEST_F(Soak, EndsTheProgramWithStatusZeroWhenTheWindowClosesUnderAMessage)

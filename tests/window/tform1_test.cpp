@@ -10,6 +10,7 @@
 #include "window/layout.h"
 #include "window/tform1.h"
 #include "support/form1view.h"
+#include "support/recordlines.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -47,7 +48,7 @@ TEST_F(MainWindow, OpensWithSixOnesInRangeAnEmptyRecordAndTheFocusOnValidation)
         EXPECT_EQ(ui->Pion(k)->MaxValue(), 7);
     }
     EXPECT_EQ(RecordText(), QStringLiteral("\n"));
-    EXPECT_EQ(ui->Result->LineCount(), 1);
+    EXPECT_EQ(LineCount(*ui->Result), 1);
     EXPECT_EQ(ui->Result->MaxLength(), 1);
     EXPECT_TRUE(ui->Valid->hasFocus());
     EXPECT_TRUE(ui->Valid->isDefault());
@@ -94,7 +95,7 @@ TEST_F(MainWindow, ConfinesATypedPegWhenValidationIsClicked)
         EXPECT_EQ(ui->Pion2->text(), QString::fromUtf16(e.shown));
         EXPECT_EQ(form->Play().Proposal()[2], e.read) << QString::fromUtf16(e.typed).toStdString();
     }
-    EXPECT_EQ(ui->Result->Line(1), QStringLiteral("  1: 1  7  1  1  1  1    1 noir(s) et 0 blanc(s)"));
+    EXPECT_EQ(Line(*ui->Result, 1), QStringLiteral("  1: 1  7  1  1  1  1    1 noir(s) et 0 blanc(s)"));
 }
 
 TEST_F(MainWindow, CongratulatesAWinThenStartsANewGameBelowTheWonLines)
@@ -107,7 +108,7 @@ TEST_F(MainWindow, CongratulatesAWinThenStartsANewGameBelowTheWonLines)
     ModalCloser closer;
     closer.whileShown = [this] {
         // The winning line is on show while the message is up.
-        EXPECT_EQ(ui->Result->Line(2), QStringLiteral("  2: 3  1  4  1  5  2    6 noir(s) et 0 blanc(s)"));
+        EXPECT_EQ(Line(*ui->Result, 2), QStringLiteral("  2: 3  1  4  1  5  2    6 noir(s) et 0 blanc(s)"));
     };
     Click(ui->Valid);
 
@@ -116,8 +117,8 @@ TEST_F(MainWindow, CongratulatesAWinThenStartsANewGameBelowTheWonLines)
     EXPECT_EQ(form->Play().TryCount(), 0u);
     Activate();
     Click(ui->Valid);
-    EXPECT_EQ(ui->Result->LineCount(), 4);
-    EXPECT_TRUE(ui->Result->Line(3).startsWith(QStringLiteral("  1: 3  1  4  1  5  2")));
+    EXPECT_EQ(LineCount(*ui->Result), 4);
+    EXPECT_TRUE(Line(*ui->Result, 3).startsWith(QStringLiteral("  1: 3  1  4  1  5  2")));
 }
 
 TEST_F(MainWindow, ShowsTheCodeAtTheFourteenthWrongAttemptOnly)
@@ -131,8 +132,8 @@ TEST_F(MainWindow, ShowsTheCodeAtTheFourteenthWrongAttemptOnly)
     }
     ASSERT_EQ(closer.seen.size(), 1u);
     EXPECT_EQ(closer.seen[0].text, QStringLiteral("Il fallait trouver: 2  2  2  2  2  2  "));
-    EXPECT_EQ(ui->Result->LineCount(), 17);
-    EXPECT_TRUE(ui->Result->Line(16).startsWith(QStringLiteral(" 16: ")));
+    EXPECT_EQ(LineCount(*ui->Result), 17);
+    EXPECT_TRUE(Line(*ui->Result, 16).startsWith(QStringLiteral(" 16: ")));
 }
 
 TEST_F(MainWindow, ShowsTheSameCodeOnEachAbandonAndPlaysOnAgainstIt)
@@ -150,7 +151,7 @@ TEST_F(MainWindow, ShowsTheSameCodeOnEachAbandonAndPlaysOnAgainstIt)
     EXPECT_EQ(closer.seen[0].text, QStringLiteral("Il fallait trouver: 6  5  4  3  2  1  "));
     EXPECT_EQ(closer.seen[1].text, closer.seen[0].text);
     EXPECT_EQ(closer.seen[2].text, QStringLiteral("Bravo!!"));
-    EXPECT_EQ(ui->Result->Line(1), QStringLiteral("  1: 6  5  4  3  2  1    6 noir(s) et 0 blanc(s)"));
+    EXPECT_EQ(Line(*ui->Result, 1), QStringLiteral("  1: 6  5  4  3  2  1    6 noir(s) et 0 blanc(s)"));
 }
 
 TEST_F(MainWindow, NewGameRemovesTheCurrentGamesLinesAndKeepsTheBoxes)
@@ -158,7 +159,7 @@ TEST_F(MainWindow, NewGameRemovesTheCurrentGamesLinesAndKeepsTheBoxes)
     Propose("123456");
     for (int attempt = 1; attempt <= 5; ++attempt)
         Click(ui->Valid);
-    ASSERT_EQ(ui->Result->LineCount(), 6);
+    ASSERT_EQ(LineCount(*ui->Result), 6);
     const int maxLength = ui->Result->MaxLength();
 
     Click(ui->NewPlay);
@@ -170,7 +171,7 @@ TEST_F(MainWindow, NewGameRemovesTheCurrentGamesLinesAndKeepsTheBoxes)
     Click(ui->NewPlay); // before any attempt: only a new code
     EXPECT_EQ(RecordText(), QStringLiteral("\n"));
     Click(ui->Valid);
-    EXPECT_TRUE(ui->Result->Line(1).startsWith(QStringLiteral("  1: 1  2  3  4  5  6")));
+    EXPECT_TRUE(Line(*ui->Result, 1).startsWith(QStringLiteral("  1: 1  2  3  4  5  6")));
 }
 
 TEST_F(MainWindow, NewGameAfterAWinKeepsTheWonGamesLines)
@@ -189,11 +190,11 @@ TEST_F(MainWindow, NewGameAfterAWinKeepsTheWonGamesLines)
     Activate();
     Click(ui->Valid);
     Click(ui->Valid);
-    ASSERT_EQ(ui->Result->LineCount(), 6);
+    ASSERT_EQ(LineCount(*ui->Result), 6);
 
     Click(ui->NewPlay);
-    EXPECT_EQ(ui->Result->LineCount(), 4);
-    EXPECT_TRUE(ui->Result->Line(3).startsWith(QStringLiteral("  3: 1  1  1  1  1  1    6 noir(s)")));
+    EXPECT_EQ(LineCount(*ui->Result), 4);
+    EXPECT_TRUE(Line(*ui->Result, 3).startsWith(QStringLiteral("  3: 1  1  1  1  1  1    6 noir(s)")));
 }
 
 // A route by which text can reach the record, and what it carries.
@@ -285,7 +286,7 @@ TEST_F(MainWindow, KeepsEveryAttemptLineWholeWhateverRouteFilledTheRecord)
         EXPECT_EQ(ui->Result->Length(), ui->Result->MaxLength()) << route.name;
         EXPECT_EQ(!refused.isEmpty(), route.refusalBeeps) << route.name;
         Click(ui->Valid);
-        EXPECT_EQ(ui->Result->Line(ui->Result->LineCount() - 1),
+        EXPECT_EQ(Line(*ui->Result, LineCount(*ui->Result) - 1),
                   QStringLiteral("  2: 1  1  1  1  1  1    0 noir(s) et 0 blanc(s)"))
             << route.name;
     }
@@ -313,7 +314,7 @@ TEST_F(MainWindow, NewGameRemovesExactlyTheCurrentGamesLinesAndKeepsThePlayersNo
     Click(ui->NewPlay);
     EXPECT_EQ(RecordText(), QStringLiteral("\nnote\nfin"));
     Click(ui->Valid);
-    EXPECT_EQ(ui->Result->Line(3), QStringLiteral("  1: 1  1  1  1  1  1    0 noir(s) et 0 blanc(s)"));
+    EXPECT_EQ(Line(*ui->Result, 3), QStringLiteral("  1: 1  1  1  1  1  1    0 noir(s) et 0 blanc(s)"));
     // The last line goes with its text only: the break before it stays, as any line's would.
     Click(ui->NewPlay);
     EXPECT_EQ(RecordText(), QStringLiteral("\nnote\nfin\n"));

@@ -10,6 +10,7 @@
 #include "support/mainwindow.h"
 #include "support/modalcloser.h"
 #include "support/typing.h"
+#include "support/recordlines.h"
 #include "window/layout.h"
 #include "window/tform1.h"
 
@@ -106,7 +107,7 @@ TEST_F(OnX, HoldsTheRecordsLimitOnAMiddleClickPaste)
     QTest::mouseClick(ui->Result->viewport(), Qt::MiddleButton, {}, end);
     EXPECT_EQ(ui->Result->Length(), ui->Result->MaxLength());
     QTest::mouseClick(ui->Valid, Qt::LeftButton);
-    EXPECT_EQ(ui->Result->Line(ui->Result->LineCount() - 1),
+    EXPECT_EQ(Line(*ui->Result, LineCount(*ui->Result) - 1),
               QStringLiteral("  2: 1  1  1  1  1  1    0 noir(s) et 0 blanc(s)"));
 }
 
