@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QProxyStyle>
+#include <QStyleOption>
 
 #include <algorithm>
 #include <limits>
@@ -20,11 +21,18 @@
 namespace devinor::controls {
 
 namespace {
-// The application's style with the arrows' repeat the box has always had: a held arrow steps
-// again after 400 ms, then every 100 ms (Qt's common style waits 500 ms, then 150 ms).
-class RepeatTiming : public QProxyStyle
+// The application's style as a peg box wears it: its own frame, arrows and colours, and three
+// things of the box's own, whatever the style:
+// - a held arrow steps again after 400 ms, then every 100 ms (Qt's common style waits 500 ms,
+//   then 150 ms);
+// - the box keeps the size its window places it at, for the window's design to hold: a style
+//   may resize a spin box as it polishes it (Qt 6.8's windows11 widens each to 88 pixels);
+// - arrows that a style sets side by side (windows11 again) stand one above the other at the
+//   box's right edge when side by side they would leave the text less room than two digits.
+class PegBoxStyle : public QProxyStyle
 {
 public:
+    using QProxyStyle::polish;
     using QProxyStyle::QProxyStyle;
 
     int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
@@ -37,6 +45,36 @@ public:
             return 100;
         default:
             return QProxyStyle::styleHint(hint, option, widget, data);
+        }
+    }
+
+    void polish(QWidget *widget) override
+    {
+        const QSize placed = widget->size();
+        QProxyStyle::polish(widget);
+        widget->resize(placed);
+    }
+
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex *option, SubControl part,
+                         const QWidget *widget) const override
+    {
+        const QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
+        if (control != CC_SpinBox || (part != SC_SpinBoxUp && part != SC_SpinBoxDown && part != SC_SpinBoxEditField))
+            return rect;
+        const QRect up = QProxyStyle::subControlRect(control, option, SC_SpinBoxUp, widget);
+        const QRect down = QProxyStyle::subControlRect(control, option, SC_SpinBoxDown, widget);
+        const QRect field = QProxyStyle::subControlRect(control, option, SC_SpinBoxEditField, widget);
+        const bool sideBySide = !up.isEmpty() && !down.isEmpty() && up.top() == down.top();
+        if (!sideBySide || field.width() >= 2 * option->fontMetrics.horizontalAdvance(u'0'))
+            return rect;
+        const QRect column(std::max(up.right(), down.right()) - up.width() + 1, up.top(), up.width(), up.height());
+        switch (part) {
+        case SC_SpinBoxUp:
+            return column.adjusted(0, 0, 0, -(column.height() - column.height() / 2));
+        case SC_SpinBoxDown:
+            return column.adjusted(0, column.height() / 2, 0, 0);
+        default:
+            return QRect(field.topLeft(), QPoint(column.left() - 1, field.bottom()));
         }
     }
 };
@@ -65,7 +103,7 @@ void TSpinEdit::FollowApplicationStyle()
     // A style of the box's own, made afresh whenever the desktop's palette changes: a style
     // reads the light or dark scheme as it is made (Qt's windows11 style among them).
     QStyle *previous = style() == QApplication::style() ? nullptr : style();
-    auto *own = new RepeatTiming(QApplication::style()->name());
+    auto *own = new PegBoxStyle(QApplication::style()->name());
     own->setParent(this);
     setStyle(own);
     delete previous;

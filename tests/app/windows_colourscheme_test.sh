@@ -37,6 +37,12 @@ drawn() {
   fi
 }
 
+# keep NAME: with WINDOWS_TEST_SCREENSHOTS set, keeps the latest picture there, as
+# windows-NAME.png, to be looked at.
+keep() {
+  [[ -z ${WINDOWS_TEST_SCREENSHOTS:-} ]] || cp "$HOME/window.png" "$WINDOWS_TEST_SCREENSHOTS/windows-$1.png"
+}
+
 # starts_drawn LIGHT dark|light: the game started in mode LIGHT is drawn so.
 starts_drawn() {
   set_mode "$1"
@@ -45,6 +51,7 @@ starts_drawn() {
   wait_for 30 visible_game_window || fail "the game's window did not appear"
   window=$(visible_game_window)
   wait_for 10 drawn "$2" || fail "started in mode $1, the window is not drawn $2: $seen"
+  keep "started-$2"
 }
 
 ends() {
@@ -68,9 +75,11 @@ on_display() {
   set_mode 0
   "${wine[@]}" "$settingchange" || fail "the windows could not be told of the change"
   wait_for 10 drawn dark || fail "turned dark while it runs, the window is not drawn dark: $seen"
+  keep turned-dark
   set_mode 1
   "${wine[@]}" "$settingchange" || fail "the windows could not be told of the change"
   wait_for 10 drawn light || fail "turned light while it runs, the window is not drawn light: $seen"
+  keep turned-light
   ends
 }
 
