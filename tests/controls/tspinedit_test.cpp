@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
+#include <QtPlugin>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -17,6 +18,8 @@
 #include <gtest/gtest.h>
 
 using namespace devinor::controls;
+
+Q_IMPORT_PLUGIN(SideBySideArrowsPlugin)
 
 namespace {
 
@@ -335,6 +338,39 @@ TEST_F(PegBox, RepeatsAHeldArrowAfter400msThenEvery100ms)
         EXPECT_EQ(box->style()->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatRate, nullptr, box), 100);
     }
     QApplication::setPalette(QPalette());
+}
+
+// Under a style that sets a spin box's arrows side by side and widens it as it polishes it
+// (as Qt 6.8's windows11 does), the box stays where and as large as it is placed, its arrows
+// one above the other where side by side they leave the text no room.
+TEST(PegBoxUnderAnyStyle, KeepsItsPlacedSizeAndRoomForTwoDigits)
+{
+    const QString previous = QApplication::style()->name();
+    QApplication::setStyle(QStringLiteral("SideBySideArrows"));
+    ASSERT_EQ(QApplication::style()->name(), QStringLiteral("sidebysidearrows"));
+    {
+        QWidget window;
+        window.resize(120, 60);
+        auto *box = new TSpinEdit(&window);
+        box->setGeometry(8, 8, 39, 21);
+        box->SetRange(1, 7);
+        box->SetValue(3);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+        EXPECT_EQ(box->geometry(), QRect(8, 8, 39, 21));
+        const QPoint up = ArrowOf(box, QStyle::SC_SpinBoxUp);
+        const QPoint down = ArrowOf(box, QStyle::SC_SpinBoxDown);
+        EXPECT_EQ(up.x(), down.x());
+        EXPECT_LT(up.y(), down.y());
+        EXPECT_GE(EditorOf(box)->width(), 2 * box->fontMetrics().horizontalAdvance(u'0'));
+        QTest::mouseClick(box, Qt::LeftButton, {}, up);
+        EXPECT_EQ(box->text(), QStringLiteral("4"));
+        QTest::mouseClick(box, Qt::LeftButton, {}, down);
+        QTest::mouseClick(box, Qt::LeftButton, {}, down);
+        EXPECT_EQ(box->text(), QStringLiteral("2"));
+    }
+    QApplication::setStyle(previous);
 }
 
 } // namespace
