@@ -59,7 +59,8 @@ public:
                          const QWidget *widget) const override
     {
         const QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
-        if (control != CC_SpinBox || (part != SC_SpinBoxUp && part != SC_SpinBoxDown && part != SC_SpinBoxEditField))
+        if (control != CC_SpinBox
+            || (part != SC_SpinBoxUp && part != SC_SpinBoxDown && part != SC_SpinBoxEditField))
             return rect;
         const QRect up = QProxyStyle::subControlRect(control, option, SC_SpinBoxUp, widget);
         const QRect down = QProxyStyle::subControlRect(control, option, SC_SpinBoxDown, widget);
@@ -67,7 +68,8 @@ public:
         const bool sideBySide = !up.isEmpty() && !down.isEmpty() && up.top() == down.top();
         if (!sideBySide || field.width() >= 2 * option->fontMetrics.horizontalAdvance(u'0'))
             return rect;
-        const QRect column(std::max(up.right(), down.right()) - up.width() + 1, up.top(), up.width(), up.height());
+        const QRect column(std::max(up.right(), down.right()) - up.width() + 1, up.top(), up.width(),
+                           up.height());
         switch (part) {
         case SC_SpinBoxUp:
             return column.adjusted(0, 0, 0, -(column.height() - column.height() / 2));
@@ -205,10 +207,11 @@ bool TSpinEdit::event(QEvent *event)
 
 void TSpinEdit::keyPressEvent(QKeyEvent *event)
 {
-    const bool steps = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down ||
-                       event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown;
-    if (!steps && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
-                   !Typeable(TypedText(*event)))) {
+    const bool steps = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down
+                       || event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown;
+    if (!steps
+        && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
+            || !Typeable(TypedText(*event)))) {
         Beep();
         event->accept();
         emit KeyRefused(event->key());
