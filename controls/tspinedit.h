@@ -39,8 +39,6 @@ public:
     // Writes v, brought within the bounds, as plain decimal.
     void SetValue(std::int64_t v);
 
-    std::int32_t MinValue() const { return minValue; }
-    std::int32_t MaxValue() const { return maxValue; }
     // Changes only the bounds; the text is neither tested nor changed.
     void SetRange(std::int32_t lo, std::int32_t hi);
 
@@ -63,6 +61,8 @@ protected:
     StepEnabled stepEnabled() const override;
 
 private:
+    std::int32_t MinValue() const { return minValue; }
+    std::int32_t MaxValue() const { return maxValue; }
     static int StepSize() { return 1; }
     void FollowApplicationStyle();
     bool Typeable(const QString &text) const;

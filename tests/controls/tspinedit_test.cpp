@@ -253,8 +253,7 @@ TEST_F(PegBox, ChangesOnlyItsBoundsWhenTheRangeIsSet)
     edit->setText(QStringLiteral("12"));
     box->SetRange(1, 3);
     EXPECT_EQ(box->text(), QStringLiteral("12"));
-    EXPECT_EQ(box->MinValue(), 1);
-    EXPECT_EQ(box->MaxValue(), 3);
+    EXPECT_EQ(BoundsOf(box), std::make_pair(1, 3));
 }
 
 struct Stepping

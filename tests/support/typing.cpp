@@ -3,6 +3,7 @@
 #include "support/typing.h"
 
 #include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QLineEdit>
 #include <QStyleOptionSpinBox>
 #include <QTest>
@@ -38,4 +39,10 @@ QPoint ArrowOf(const QAbstractSpinBox *box, QStyle::SubControl arrow)
     option.frame = box->hasFrame();
     option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
     return box->style()->subControlRect(QStyle::CC_SpinBox, &option, arrow, box).center();
+}
+
+std::pair<int, int> BoundsOf(QAbstractSpinBox *box)
+{
+    QAccessibleValueInterface *value = QAccessible::queryAccessibleInterface(box)->valueInterface();
+    return {value->minimumValue().toInt(), value->maximumValue().toInt()};
 }

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStyle>
 
+#include <utility>
+
 class QWidget;
 
 // Types text into widget one key at a time, each character as the text of its key press, so
@@ -20,3 +22,6 @@ QLineEdit *EditorOf(const QAbstractSpinBox *box);
 // The middle of one of a spin box's arrows (QStyle::SC_SpinBoxUp or SC_SpinBoxDown), where its
 // style draws it.
 QPoint ArrowOf(const QAbstractSpinBox *box, QStyle::SubControl arrow);
+
+// A spin box's bounds, as screen readers read them.
+std::pair<int, int> BoundsOf(QAbstractSpinBox *box);

@@ -44,8 +44,7 @@ TEST_F(MainWindow, OpensWithSixOnesInRangeAnEmptyRecordAndTheFocusOnValidation)
     EXPECT_EQ(ui->GroupBox1->title(), QStringLiteral("Votre propostion"));
     for (int k = 1; k <= 6; ++k) {
         EXPECT_EQ(ui->Pion(k)->text(), QStringLiteral("1"));
-        EXPECT_EQ(ui->Pion(k)->MinValue(), 1);
-        EXPECT_EQ(ui->Pion(k)->MaxValue(), 7);
+        EXPECT_EQ(BoundsOf(ui->Pion(k)), std::make_pair(1, 7));
     }
     EXPECT_EQ(RecordText(), QStringLiteral("\n"));
     EXPECT_EQ(LineCount(*ui->Result), 1);
