@@ -207,11 +207,8 @@ bool TSpinEdit::event(QEvent *event)
 
 void TSpinEdit::keyPressEvent(QKeyEvent *event)
 {
-    const bool steps = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down
-                       || event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown;
-    if (!steps
-        && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
-            || !Typeable(TypedText(*event)))) {
+    // The stepping keys type nothing, so they pass to Qt's spin box as any command does.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || !Typeable(TypedText(*event))) {
         Beep();
         event->accept();
         emit KeyRefused(event->key());
