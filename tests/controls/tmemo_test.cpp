@@ -13,11 +13,10 @@
 
 #include <gtest/gtest.h>
 
-#include <utility>
-#include <vector>
-
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace devinor::controls;
 
@@ -78,7 +77,7 @@ TEST_F(Record, NeverLetsARefusedKeyIntoItsTextEvenForAMoment)
     int changes = 0;
     QObject::connect(&memo, &QPlainTextEdit::textChanged, &memo, [&] { ++changes; });
     const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
-        {Qt::Key_A, Qt::NoModifier},      {Qt::Key_A, Qt::ShiftModifier},      {Qt::Key_A, Qt::AltModifier},
+        {Qt::Key_A, Qt::NoModifier},     {Qt::Key_A, Qt::ShiftModifier}, {Qt::Key_A, Qt::AltModifier},
         {Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Return, Qt::ShiftModifier},
     };
     for (const auto &[key, modifiers] : keys) {
@@ -103,9 +102,7 @@ TEST_F(Record, RefusesAKeyOneCharacterPastItsRoomAndTakesOneThatFitsExactly)
         bool taken;
     };
     const Case cases[] = {
-        {0, Qt::Key_A, false},
-        {1, Qt::Key_A, true},
-        {1, Qt::Key_Return, false},
+        {0, Qt::Key_A, false},      {1, Qt::Key_A, true},       {1, Qt::Key_Return, false},
         {2, Qt::Key_Return, true},
     };
     for (const auto &[room, key, taken] : cases) {
@@ -114,8 +111,7 @@ TEST_F(Record, RefusesAKeyOneCharacterPastItsRoomAndTakesOneThatFitsExactly)
         memo.SetMaxLength(2 + room);
         PutCursorAtEnd();
         int changes = 0;
-        const auto counting =
-            QObject::connect(&memo, &QPlainTextEdit::textChanged, &memo, [&] { ++changes; });
+        const auto counting = QObject::connect(&memo, &QPlainTextEdit::textChanged, &memo, [&] { ++changes; });
         QSignalSpy refused(&memo, &TMemo::InputRejected);
         QTest::keyClick(&memo, key);
         QObject::disconnect(counting);

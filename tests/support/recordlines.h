@@ -5,7 +5,6 @@
 #include <QPlainTextEdit>
 #include <QString>
 #include <QTextBlock>
-#include <QTextCursor>
 
 // A record's lines as a screen reader reads them, line by line of its text: its paragraphs,
 // the last counted only when it holds text (a final line break ends a line, it starts none).
@@ -21,13 +20,4 @@ inline QString Line(const QPlainTextEdit &record, int k)
     if (k < 0 || k >= LineCount(record))
         return {};
     return record.document()->findBlockByNumber(k).text();
-}
-
-// Removes the record's last line and the break before it, as an edit of the player's would.
-inline void RemoveLastLine(QPlainTextEdit &record)
-{
-    QTextCursor cursor(record.document()->findBlockByNumber(LineCount(record) - 1));
-    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-    cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
-    cursor.removeSelectedText();
 }
