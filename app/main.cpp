@@ -7,6 +7,7 @@
 #include "app/standardstreams.h"
 #include "controls/tform.h"
 #include "platform/displayexit.h"
+#include "platform/heldkeys.h"
 #include "platform/systemlibraries.h"
 #include "rules/codesource.h"
 #include "window/tform1.h"
@@ -40,6 +41,7 @@ int main(int argc, char *argv[])
     form.setWindowState(devinor::app::RequestedShowState());
     form.show();
     const int status = application->exec();
+    devinor::platform::ReleaseKeysHeldForScreenReaders();
     devinor::platform::SettleDisplayBeforeExit();
     return status;
 }
