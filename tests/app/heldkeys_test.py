@@ -20,25 +20,16 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, Gio, GLib  # noqa: E402
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from atspi_tree import application  # noqa: E402
+from atspi_tree import announce_screen_reader, application, fail, wait_for  # noqa: E402
 
 warnings.simplefilter("ignore", DeprecationWarning)
 
 
-def fail(message):
-    print("FAIL: " + message, file=sys.stderr)
-    sys.exit(1)
-
-
-def session_call(interface, method, args, reply=None):
-    bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
-    return bus.call_sync("org.a11y.Bus", "/org/a11y/bus", interface, method, args,
-                         reply, Gio.DBusCallFlags.NONE, 5000, None)
-
-
 def registry_pid():
     """The process of the screen readers' registry, on this test's own accessibility bus."""
-    address = session_call("org.a11y.Bus", "GetAddress", None, GLib.VariantType("(s)"))[0]
+    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
+                                GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, 5000, None)[0]
     a11y = Gio.DBusConnection.new_for_address_sync(
         address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION,
         None, None)
@@ -47,29 +38,15 @@ def registry_pid():
                           GLib.VariantType("(u)"), Gio.DBusCallFlags.NONE, 5000, None)[0]
 
 
-def wait_for(what, find, timeout=60):
-    end = time.time() + timeout
-    while time.time() < end:
-        while GLib.MainContext.default().iteration(False):
-            pass
-        Atspi.get_desktop(0).clear_cache()
-        found = find()
-        if found is not None:
-            return found
-        time.sleep(0.1)
-    fail("never found " + what)
-
-
 def xdotool(*args):
     return subprocess.run(["xdotool", *args], check=True, capture_output=True, text=True).stdout
 
 
 def main():
-    session_call("org.freedesktop.DBus.Properties", "Set",
-                 GLib.Variant("(ssv)", ("org.a11y.Status", "IsEnabled", GLib.Variant("b", True))))
+    announce_screen_reader()
     game = subprocess.Popen([sys.argv[1]], stderr=subprocess.PIPE, text=True)
     try:
-        app = wait_for("the game on the accessibility bus", lambda: application("devinor"))
+        wait_for("the game on the accessibility bus", lambda: application("devinor"))
         # A screen reader listening for focus: the registry now lists a listener, and Qt's
         # bridge passes every key the game gets to the registry before the game.
         focused = []

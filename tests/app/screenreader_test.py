@@ -13,41 +13,14 @@ import warnings
 
 import gi
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, Gio, GLib  # noqa: E402
+from gi.repository import Atspi  # noqa: E402
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from atspi_tree import application, applications, descendants, named, record_text  # noqa: E402
+from atspi_tree import (announce_screen_reader, application, applications, descendants, fail,  # noqa: E402
+                        named, record_text, wait_for)
 
 # Atspi marks some of the calls every screen reader still makes (action names) as deprecated.
 warnings.simplefilter("ignore", DeprecationWarning)
-
-
-def fail(message):
-    print("FAIL: " + message, file=sys.stderr)
-    sys.exit(1)
-
-
-def announce_screen_reader():
-    # What a screen reader does when it starts: tell applications to expose themselves.
-    bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
-    bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
-                  GLib.Variant("(ssv)", ("org.a11y.Status", "IsEnabled", GLib.Variant("b", True))),
-                  None, Gio.DBusCallFlags.NONE, 5000, None)
-
-
-def wait_for(what, find, timeout=60):
-    end = time.time() + timeout
-    while time.time() < end:
-        # Let the bus's events in, and forget what was cached of the desktop, so that an
-        # application or a window that appeared since the last look is seen.
-        while GLib.MainContext.default().iteration(False):
-            pass
-        Atspi.get_desktop(0).clear_cache()
-        found = find()
-        if found is not None:
-            return found
-        time.sleep(0.2)
-    fail("never found " + what)
 
 
 # Accessible objects carry the Action, Text and Value interfaces' methods themselves.
