@@ -12,7 +12,7 @@ namespace devinor::platform {
 // screen reader took it) or sends it on to its window. It frees nothing it holds otherwise, so
 // keys still held when the program ends are lost: LeakSanitizer reports a leak made by the
 // bridge, in about one exit in four of a run of random keys with a screen reader listening.
-// So the bridge is given those 100 ms, and takes its answers, or its own time-outs, in them.
+// So those 100 ms are waited out, and the bridge then takes its answers or its time-outs.
 // Keys it sends on stay queued for their window, which deletes them unread as it goes:
 // none reaches a control after the end.
 // Elsewhere (Windows, offscreen, no screen reader) nothing is held.

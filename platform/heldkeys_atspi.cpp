@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QDBusConnection>
-#include <QDeadlineTimer>
 #include <QEvent>
 #include <QThread>
 
@@ -27,15 +26,11 @@ void ReleaseKeysHeldForScreenReaders()
         return;
     // Every key the bridge holds went to the registry before the event loop returned. The
     // registry's answers may come in any order (it answers others while a screen reader
-    // thinks over a key), so the bridge's own limit is waited for, its outcomes taken as they
-    // come: queued calls only, so that no key or other input is handled after the end.
-    const QDeadlineTimer limit(AnswerLimitMs);
-    for (;;) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
-        if (limit.hasExpired())
-            return;
-        QThread::msleep(5);
-    }
+    // thinks over a key), so the bridge's own limit is waited out, and then its outcomes,
+    // queued for this thread meanwhile, are taken: queued calls only, so that no key or other
+    // input is handled after the end.
+    QThread::msleep(AnswerLimitMs);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
 }
 
 } // namespace devinor::platform
