@@ -58,16 +58,15 @@ public:
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex *option, SubControl part,
                          const QWidget *widget) const override
     {
-        const QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
         if (control != CC_SpinBox
             || (part != SC_SpinBoxUp && part != SC_SpinBoxDown && part != SC_SpinBoxEditField))
-            return rect;
+            return QProxyStyle::subControlRect(control, option, part, widget);
         const QRect up = QProxyStyle::subControlRect(control, option, SC_SpinBoxUp, widget);
         const QRect down = QProxyStyle::subControlRect(control, option, SC_SpinBoxDown, widget);
         const QRect field = QProxyStyle::subControlRect(control, option, SC_SpinBoxEditField, widget);
         const bool sideBySide = !up.isEmpty() && !down.isEmpty() && up.top() == down.top();
         if (!sideBySide || field.width() >= 2 * option->fontMetrics.horizontalAdvance(u'0'))
-            return rect;
+            return part == SC_SpinBoxUp ? up : part == SC_SpinBoxDown ? down : field;
         const QRect column(std::max(up.right(), down.right()) - up.width() + 1, up.top(), up.width(),
                            up.height());
         switch (part) {
